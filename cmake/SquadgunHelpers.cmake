@@ -1,0 +1,26 @@
+# squadgun_library(NAME SOURCES ... DEPS ...): one facility = one static library.
+# Includes are rooted at the repository top, so code writes #include "platform/core/game_object.h".
+function(squadgun_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  target_compile_definitions(${name} PUBLIC SQUADGUN_ASSET_DIR="${SQUADGUN_ASSET_DIR}")
+endfunction()
+
+# squadgun_test(NAME SOURCES ... DEPS ...): a GoogleTest executable registered with CTest.
+# Tests run with the working directory at the build folder; SQUADGUN_ASSET_DIR points at assets/.
+function(squadgun_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SQUADGUN_TEST_BINARY_DIR=${CMAKE_BINARY_DIR}")
+endfunction()
+
+# squadgun_bench(NAME SOURCES ... DEPS ...): a Google Benchmark executable (not part of CTest).
+function(squadgun_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()

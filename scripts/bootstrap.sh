@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the Debian packages squadgun builds, tests and runs with, when any is missing.
+# Uses sudo when not root. Downloads nothing but Debian packages.
+set -euo pipefail
+
+PACKAGES=(
+  build-essential cmake pkg-config ninja-build
+  libsdl2-dev libsdl2-mixer-dev libepoxy-dev libegl-dev libgl-dev libgles-dev libglm-dev
+  libbullet-dev libsqlite3-dev nlohmann-json3-dev libspdlog-dev libfmt-dev libcli11-dev
+  libfreetype-dev libfontconfig-dev librsvg2-dev libcairo2-dev libstb-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-lato fonts-dejavu-core
+  xvfb xauth libgl1-mesa-dri libegl-mesa0
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+echo "bootstrap: installing ${missing[*]}" >&2
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
