@@ -1,0 +1,62 @@
+#pragma once
+// AssetLibrary: loads and caches what lives under assets/: parsed JSON documents, templates (kept
+// as prototype objects that never run) and typed data assets. Errors name the file and JSON path.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <utility>
+
+#include "platform/core/asset.h"
+#include "platform/core/json_file.h"
+
+namespace engine {
+
+class World;
+class GameObject;
+class ValueContext;
+
+class AssetLibrary {
+ public:
+  explicit AssetLibrary(World& world) : world_(world) {}
+
+  std::filesystem::path resolve(const std::string& relativePath) const;
+  // A parsed document, cached. Throws DataError.
+  const Json& json(const std::string& relativePath);
+  // The prototype of a template file, built once. Throws DataError.
+  GameObject& prototype(const std::string& relativePath);
+  // A typed data asset: the file holds {"data": {...}} or the object itself. Throws DataError.
+  template <class T>
+  Asset<T> data(const std::string& relativePath);
+
+ private:
+  void readData(const std::string& relativePath, void* target,
+                void (*read)(void*, const Json&, ValueContext&, const std::string&));
+
+  World& world_;
+  std::map<std::string, Json> documents_;
+  std::map<std::string, GameObject*> prototypes_;
+  std::map<std::pair<std::string, std::type_index>, std::shared_ptr<void>> data_;
+};
+
+}  // namespace engine
+
+#include "platform/core/reflect/codec.h"
+
+namespace engine {
+
+template <class T>
+Asset<T> AssetLibrary::data(const std::string& relativePath) {
+  const auto key = std::make_pair(relativePath, std::type_index(typeid(T)));
+  auto it = data_.find(key);
+  if (it != data_.end()) return Asset<T>(std::static_pointer_cast<T>(it->second), relativePath);
+  auto value = std::make_shared<T>();
+  readData(relativePath, value.get(), [](void* target, const Json& j, ValueContext& ctx, const std::string& path) {
+    Codec<T>::fromJson(*static_cast<T*>(target), j, ctx, path);
+  });
+  data_[key] = value;
+  return Asset<T>(value, relativePath);
+}
+
+}  // namespace engine

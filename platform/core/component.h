@@ -1,0 +1,78 @@
+#pragma once
+// Component: behaviour attached to a GameObject. The world calls the lifecycle hooks in one
+// documented order (docs/architecture.md):
+//   Awake      once, when the object is first active in the hierarchy (deferred while inactive)
+//   OnEnable   each time the component becomes enabled and its object active in the hierarchy
+//   Start      once, before the component's first Update
+//   Update     every frame while enabled and active;  LateUpdate after tweens (cameras)
+//   OnTriggerEnter  when one of the object's colliders begins to overlap another
+//   OnDisable  each time it stops being enabled-and-active;  OnDestroy once, when destroyed
+// Inactive objects get no calls.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/core/object.h"
+#include "platform/core/routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+class Collider;
+struct TypeInfo;
+
+class Component : public Object {
+ public:
+  Component() = default;
+  ~Component() override = default;
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const;
+  World& world() const;
+
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool on);
+  bool isActiveAndEnabled() const;
+  // The reflected description of this component's concrete type (asserts if it was not registered).
+  const TypeInfo& type() const;
+
+  template <class T>
+  T* GetComponent() const;
+
+  // Calls the method of this component named `method` (taking no arguments) after `delay` seconds
+  // of engine time. Unknown names log an error and schedule nothing.
+  void Invoke(std::string_view method, float delay);
+  void CancelInvoke();
+  void CancelInvoke(std::string_view method);
+  bool IsInvoking(std::string_view method) const;
+
+  // Runs a timed routine owned by this component; it stops when the component is disabled or destroyed.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle handle);
+  void StopAllRoutines();
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnTriggerEnter(Collider& other) {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+ private:
+  friend class World;
+  friend class GameObject;
+  friend class ObjectBuilder;
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+  bool pendingStart_ = false;
+  std::size_t liveIndex_ = SIZE_MAX;  // position in the world's update list
+};
+
+}  // namespace engine

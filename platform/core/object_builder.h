@@ -1,0 +1,48 @@
+#pragma once
+// ObjectBuilder: turns the object entries of a scene or template file into objects. Objects and
+// components are made first; fields are applied in finish(), when every object of the file exists,
+// so references may point forward. Entry form:
+//   {"name", "tag", "layer", "active", "position", "rotation" (Euler degrees), "scale",
+//    "template": "templates/x.json" (start from a copy of that template),
+//    "components": [{"type": "T", "enabled": true, "fields": {...}}], "children": [...]}
+// Every problem throws DataError naming the file, the JSON path and what is wrong.
+#include <string>
+#include <vector>
+
+#include "platform/core/game_object.h"
+#include "platform/core/reflect/type_info.h"
+
+namespace engine {
+
+class World;
+
+class ObjectBuilder : public ValueContext {
+ public:
+  ObjectBuilder(World& world, std::string source) : world_(world), source_(std::move(source)) {}
+
+  GameObject* build(const Json& entry, Transform* parent, const std::string& jsonPath, ObjectHome home);
+  void finish();
+  const std::vector<GameObject*>& tops() const { return tops_; }
+
+  GameObject* resolveObject(const Json& ref, const std::string& jsonPath) override;
+  AssetLibrary& assets() override;
+  std::string source() const override { return source_; }
+
+ private:
+  [[noreturn]] void fail(const std::string& jsonPath, const std::string& problem) const;
+  void applyTransform(GameObject& object, const Json& entry, const std::string& jsonPath);
+  void addComponents(GameObject& object, const Json& list, const std::string& jsonPath);
+
+  struct PendingField {
+    ObjectId component;
+    const FieldInfo* field;
+    const Json* value;
+    std::string jsonPath;
+  };
+  World& world_;
+  std::string source_;
+  std::vector<GameObject*> tops_;
+  std::vector<PendingField> pending_;
+};
+
+}  // namespace engine

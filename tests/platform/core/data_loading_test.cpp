@@ -1,0 +1,92 @@
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/asset_library.h"
+#include "platform/core/data_error.h"
+#include "platform/core/json_file.h"
+#include "tests/platform/core/test_components.h"
+
+using namespace engine;
+using coretest::Recorder;
+
+namespace {
+
+class DataLoading : public ::testing::Test {
+ protected:
+  void SetUp() override { coretest::registerTestTypes(); }
+  World world{CORE_TEST_ASSETS, 1};
+};
+
+TEST_F(DataLoading, SceneFieldsReferencesAndTemplateOverridesApply) {
+  world.LoadSceneNow(0);
+  GameObject* holder = world.FindWithTag("Keeper");
+  ASSERT_NE(holder, nullptr);
+  auto* r = holder->GetComponent<Recorder>();
+  EXPECT_EQ(r->speed, 7);
+  GameObject* gate = world.Find("Road/Gate");
+  EXPECT_EQ(r->target.get(), gate) << "a reference may point forward in the file";
+  EXPECT_EQ(r->peer.get(), gate->GetComponent<Recorder>());
+  EXPECT_EQ(gate->transform().position(), glm::vec3(1, 0, 10));
+  GameObject* pair = world.Find("Road/PairCopy");
+  ASSERT_NE(pair, nullptr);
+  EXPECT_EQ(pair->GetComponent<Recorder>()->speed, 11) << "the entry overrides the template's field";
+  EXPECT_EQ(pair->GetComponent<Recorder>()->target.get(), &pair->transform().child(0)->gameObject());
+}
+
+TEST_F(DataLoading, ABrokenSceneNamesFilePathAndProblemAndKeepsTheOldScene) {
+  world.LoadSceneNow(1);
+  try {
+    world.LoadSceneNow(2);
+    FAIL() << "expected a DataError";
+  } catch (const DataError& e) {
+    const std::string msg = e.what();
+    EXPECT_NE(msg.find("broken.json"), std::string::npos) << msg;
+    EXPECT_NE(msg.find("/objects/0/components/0/fields/sped"), std::string::npos) << msg;
+    EXPECT_NE(msg.find("unknown field of Recorder"), std::string::npos) << msg;
+  }
+}
+
+struct BadData {
+  const char* text;
+  const char* expected;
+};
+
+class BadEntries : public ::testing::TestWithParam<BadData> {};
+
+TEST_P(BadEntries, EachProblemIsNamed) {
+  coretest::registerTestTypes();
+  const auto dir = std::filesystem::temp_directory_path() / ("sg_core_bad_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "templates");
+  std::ofstream(dir / "templates" / "t.json") << GetParam().text;
+  World world(dir, 1);
+  try {
+    world.assets().prototype("templates/t.json");
+    FAIL() << "expected a DataError for " << GetParam().text;
+  } catch (const DataError& e) {
+    EXPECT_NE(std::string(e.what()).find(GetParam().expected), std::string::npos) << e.what();
+  }
+  std::filesystem::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadEntries,
+    ::testing::Values(
+        BadData{R"({"object": {"components": [{"type": "Nope"}]}})", "/object/components/0/type: unknown component \"Nope\""},
+        BadData{R"({"object": {"components": [{"type": "Recorder", "fields": {"speed": "fast"}}]}})", "/object/components/0/fields/speed: expected an integer"},
+        BadData{R"({"object": {"components": [{"type": "Recorder", "fields": {"target": {"ref": "Missing"}}}]}})", "dangling reference: no object at \"Missing\""},
+        BadData{R"({"object": {"components": [{"type": "Recorder", "fields": {"updates": 3}}]}})", "not a serialised field"},
+        BadData{R"({"object": {"position": [1, 2]}})", "/object/position: expected an array of 3 numbers"},
+        BadData{R"({"object": {"nmae": "x"}})", "/object/nmae: unknown key"},
+        BadData{R"({"object": {"name": "x",}})", "malformed JSON"},
+        BadData{R"({"object": {"template": "templates/none.json"}})", "none.json: cannot open file"}));
+
+TEST(JsonFiles, NestingIsBoundedAndCommentsAllowed) {
+  std::string deep(200, '[');
+  deep += std::string(200, ']');
+  EXPECT_THROW(parseJson(deep, "deep.json"), DataError);
+  EXPECT_EQ(parseJson("// note\n{\"a\": 1 /* inline */}", "c.json")["a"], 1);
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "tests/platform/core/test_components.h"
+
+using namespace engine;
+using coretest::journal;
+using coretest::Recorder;
+
+namespace {
+
+class Lifecycle : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    coretest::registerTestTypes();
+    journal().clear();
+  }
+  World world{CORE_TEST_ASSETS, 1};
+};
+
+TEST_F(Lifecycle, CallsFollowTheDocumentedOrder) {
+  GameObject* a = world.CreateObject("a");
+  auto* r = a->AddComponent<Recorder>();
+  EXPECT_EQ(journal(), (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+  world.step(1 / 60.f);
+  EXPECT_EQ(journal().back(), "a.Start");
+  EXPECT_EQ(r->updates, 1) << "Start runs before the first Update of the same frame";
+  a->SetActive(false);
+  world.Destroy(a);
+  EXPECT_EQ(journal(), (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.OnDisable", "a.OnDestroy"}));
+}
+
+struct ActivationCase {
+  const char* name;
+  bool parentActive;
+  bool childActive;
+  bool activateParentLater;
+  std::vector<std::string> expected;
+};
+
+class ActivationRules : public Lifecycle, public ::testing::WithParamInterface<ActivationCase> {};
+
+TEST_P(ActivationRules, CreationWaitsForTheFirstActivation) {
+  const ActivationCase& c = GetParam();
+  GameObject* parent = world.CreateObject("p");
+  GameObject* child = world.CreateObject("c", &parent->transform());
+  parent->SetActive(c.parentActive);
+  child->SetActive(c.childActive);
+  child->AddComponent<Recorder>();
+  if (c.activateParentLater) parent->SetActive(true);
+  EXPECT_EQ(journal(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ActivationRules,
+    ::testing::Values(ActivationCase{"both active", true, true, false, {"c.Awake", "c.OnEnable"}},
+                      ActivationCase{"parent inactive", false, true, false, {}},
+                      ActivationCase{"parent activated later", false, true, true, {"c.Awake", "c.OnEnable"}},
+                      ActivationCase{"child inactive, parent activated", false, false, true, {}}),
+    [](const auto& info) {
+      std::string n = info.param.name;
+      for (auto& ch : n)
+        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      return n;
+    });
+
+TEST_F(Lifecycle, InactiveObjectsGetNoCalls) {
+  GameObject* a = world.CreateObject("a");
+  auto* r = a->AddComponent<Recorder>();
+  world.step(0.016f);
+  a->SetActive(false);
+  world.step(0.016f);
+  world.step(0.016f);
+  EXPECT_EQ(r->updates, 1);
+  a->SetActive(true);
+  world.step(0.016f);
+  EXPECT_EQ(r->updates, 2);
+  EXPECT_EQ(std::count(journal().begin(), journal().end(), "a.Awake"), 1);
+  EXPECT_EQ(std::count(journal().begin(), journal().end(), "a.Start"), 1);
+  EXPECT_EQ(std::count(journal().begin(), journal().end(), "a.OnEnable"), 2);
+}
+
+TEST_F(Lifecycle, DisablingAComponentStopsItsUpdatesAndCallsOnDisable) {
+  auto* r = world.CreateObject("a")->AddComponent<Recorder>();
+  world.step(0.016f);
+  r->setEnabled(false);
+  world.step(0.016f);
+  EXPECT_EQ(r->updates, 1);
+  EXPECT_EQ(journal().back(), "a.OnDisable");
+}
+
+TEST_F(Lifecycle, DestructionIsDeferredToTheEndOfTheFrame) {
+  GameObject* a = world.CreateObject("a");
+  a->AddComponent<Recorder>();
+  Ref<GameObject> ref(a);
+  struct Killer : Component {
+    Ref<GameObject> victim;
+    bool sawAliveAfterDestroy = false;
+    void Update() override {
+      if (!victim) return;
+      world().Destroy(victim.get());
+      sawAliveAfterDestroy = bool(victim);
+    }
+  };
+  auto* killer = world.CreateObject("k")->AddComponent<Killer>();
+  killer->victim = a;
+  world.step(0.016f);
+  EXPECT_TRUE(killer->sawAliveAfterDestroy);
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(Lifecycle, DelayedDestroyCountsDownInEngineTime) {
+  Ref<GameObject> a(world.CreateObject("a"));
+  world.Destroy(a.get(), 0.5f);
+  for (int i = 0; i < 29; ++i) world.step(1 / 60.f);
+  EXPECT_TRUE(a);
+  world.step(1 / 60.f);
+  world.step(1 / 60.f);
+  EXPECT_FALSE(a);
+}
+
+}  // namespace
