@@ -1,0 +1,85 @@
+#include "platform/audio/sound_library.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/audio/clip_synth.h"
+#include "platform/audio/sound_description_reader.h"
+#include "platform/audio/wav_loader.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+constexpr int kMaxNesting = 8;
+
+json parseJson(std::string_view text, const std::string& fileName) {
+  auto limitDepth = [&](int depth, json::parse_event_t, json&) {
+    if (depth > kMaxNesting) throw SoundDataError(fileName, "", "nested deeper than " + std::to_string(kMaxNesting) + " levels");
+    return true;
+  };
+  try {
+    return json::parse(text, limitDepth, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+  } catch (const json::parse_error& e) {
+    // Drop the library's "[json.exception.parse_error.101] " prefix; the rest names line and column.
+    std::string_view message = e.what();
+    if (auto end = message.find("] "); end != std::string_view::npos) message.remove_prefix(end + 2);
+    throw SoundDataError(fileName, "", std::string(message));
+  }
+}
+
+Clip loadWavEntry(const json& entry, const SoundDataLocation& where, const std::filesystem::path& wavDir) {
+  for (const auto& [key, value] : entry.items()) {
+    if (key != "wav") where.child(key).fail("unknown field (a WAV entry has only \"wav\")");
+  }
+  const json& name = entry["wav"];
+  const SoundDataLocation at = where.child("wav");
+  if (!name.is_string() || name.get_ref<const std::string&>().empty()) at.fail("must be a file name, got " + name.dump());
+  std::string error;
+  auto clip = loadWavClip(wavDir / name.get<std::string>(), error);
+  if (!clip) at.fail("cannot load " + name.dump() + ": " + error);
+  return std::move(*clip);
+}
+
+}  // namespace
+
+SoundLibrary SoundLibrary::loadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw SoundDataError(file.string(), "", "cannot open the file");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return parse(text.str(), file.string(), file.parent_path());
+}
+
+SoundLibrary SoundLibrary::parse(std::string_view text, const std::string& fileName, const std::filesystem::path& wavDir) {
+  const json root = parseJson(text, fileName);
+  const SoundDataLocation top{fileName, ""};
+  if (!root.is_object()) top.fail("must be an object of sound id to sound, got " + std::string(root.type_name()));
+
+  SoundLibrary library;
+  for (const auto& [id, entry] : root.items()) {
+    const SoundDataLocation where = top.child(id);
+    if (id.empty()) where.fail("a sound id must not be empty");
+    if (entry.is_object() && entry.contains("wav")) {
+      library.clips_.emplace(id, loadWavEntry(entry, where, wavDir));
+    } else {
+      library.clips_.emplace(id, synthesizeClip(readSoundDescription(entry, where)));
+    }
+  }
+  return library;
+}
+
+const Clip* SoundLibrary::find(std::string_view id) const {
+  auto it = clips_.find(id);
+  return it == clips_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> SoundLibrary::ids() const {
+  std::vector<std::string> result;
+  for (const auto& [id, clip] : clips_) result.push_back(id);
+  return result;
+}
+
+}  // namespace engine

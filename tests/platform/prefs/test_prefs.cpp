@@ -1,0 +1,310 @@
+// The preference store: the contract on both backends, then what only the SQLite file does
+// (reopen, damage, kill -9) and where the file lives.
+
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <sstream>
+
+#include <gtest/gtest.h>
+#include <spdlog/sinks/ostream_sink.h>
+#include <spdlog/spdlog.h>
+
+#include "platform/prefs/pref_store.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+// Routes spdlog's default logger into a string for the lifetime of the object.
+class LogCapture {
+ public:
+  LogCapture() : previous_(spdlog::default_logger()) {
+    auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(out_);
+    sink->set_pattern("%l %v");
+    spdlog::set_default_logger(std::make_shared<spdlog::logger>("capture", sink));
+  }
+  ~LogCapture() { spdlog::set_default_logger(previous_); }
+
+  std::vector<std::string> lines() const {
+    std::vector<std::string> result;
+    std::istringstream in(out_.str());
+    for (std::string line; std::getline(in, line);) result.push_back(line);
+    return result;
+  }
+
+ private:
+  std::ostringstream out_;
+  std::shared_ptr<spdlog::logger> previous_;
+};
+
+// A fresh folder per test, removed afterwards.
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (fs::path(::testing::TempDir()) / "prefs-XXXXXX").string();
+    path_ = mkdtemp(pattern.data());
+  }
+  ~TempDir() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+std::string readFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeFile(const fs::path& p, std::string_view bytes) {
+  std::ofstream(p, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// ---- the contract, on both backends ----
+
+struct Backend {
+  const char* name;
+  std::function<std::unique_ptr<PrefStore>(const fs::path& dir)> open;
+};
+
+class PrefStoreContract : public ::testing::TestWithParam<Backend> {
+ protected:
+  TempDir dir_;
+  std::unique_ptr<PrefStore> store_ = GetParam().open(dir_.path());
+};
+
+TEST_P(PrefStoreContract, AbsentKeysReadAsDefaults) {
+  EXPECT_EQ(store_->findInt("_coin"), std::nullopt);
+  EXPECT_EQ(store_->findString("_quest_ids_"), std::nullopt);
+  EXPECT_EQ(store_->getInt("_coin", 55), 55);
+  EXPECT_EQ(store_->getString("_quest_ids_", "none"), "none");
+  EXPECT_FALSE(store_->hasKey("_coin"));
+  store_->deleteKey("_coin");
+  EXPECT_TRUE(store_->all().empty());
+}
+
+TEST_P(PrefStoreContract, IntsAndStringsRoundTrip) {
+  store_->setInt("_max", INT32_MAX);
+  store_->setInt("_min", INT32_MIN);
+  store_->setInt("_zero", 0);
+  store_->setString("_empty", "");
+  store_->setString("_text", "1,5,9 \xC3\xA9\0end"s);
+  EXPECT_EQ(store_->getInt("_max", 7), INT32_MAX);
+  EXPECT_EQ(store_->getInt("_min", 7), INT32_MIN);
+  EXPECT_EQ(store_->getInt("_zero", 7), 0);
+  EXPECT_EQ(store_->getString("_empty", "x"), "");
+  EXPECT_EQ(store_->getString("_text", "x"), "1,5,9 \xC3\xA9\0end"s);
+
+  store_->setInt("_zero", 12);      // overwrite
+  store_->setString("_max", "now"); // a write of the other kind replaces the value
+  store_->deleteKey("_min");
+  EXPECT_FALSE(store_->hasKey("_min"));
+  const std::vector<PrefEntry> expected{
+      {"_empty", ""s}, {"_max", "now"s}, {"_text", "1,5,9 \xC3\xA9\0end"s}, {"_zero", 12}};
+  EXPECT_EQ(store_->all(), expected);
+}
+
+TEST_P(PrefStoreContract, WrongKindReadsAsAbsentWithOneWarning) {
+  store_->setString("_coin", "lots");
+  store_->setInt("_quest_ids_", 3);
+  LogCapture log;
+  EXPECT_EQ(store_->findInt("_coin"), std::nullopt);
+  EXPECT_EQ(store_->getInt("_coin", 55), 55);
+  EXPECT_EQ(store_->getString("_quest_ids_", "d"), "d");
+  EXPECT_TRUE(store_->hasKey("_coin"));
+  auto lines = log.lines();
+  ASSERT_EQ(lines.size(), 2u) << "one warning per key, not per read";
+  EXPECT_EQ(lines[0].rfind("warning [PrefStore] ", 0), 0u) << lines[0];
+  EXPECT_NE(lines[0].find("\"_coin\""), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find("\"_quest_ids_\""), std::string::npos) << lines[1];
+
+  store_->setString("_coin", "still lots");  // a new value is a new mistake: warned again
+  EXPECT_EQ(store_->findInt("_coin"), std::nullopt);
+  EXPECT_EQ(log.lines().size(), 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Backends, PrefStoreContract,
+    ::testing::Values(Backend{"Memory", [](const fs::path&) { return makeMemoryPrefStore(); }},
+                      Backend{"Sqlite",
+                              [](const fs::path& dir) { return openSqlitePrefStore(dir / "prefs.sqlite3"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the SQLite file ----
+
+TEST(SqlitePrefStore, ReopenReadsBackWhatWasWritten) {
+  TempDir dir;
+  const fs::path file = dir.path() / "a" / "b" / "prefs.sqlite3";  // parents are created
+  {
+    auto store = openSqlitePrefStore(file);
+    store->setInt("_coin", 1234);
+    store->save();
+    store->setString("_quest_timestamp_", "20240131");  // after the save: the WAL alone keeps it
+  }
+  auto store = openSqlitePrefStore(file);
+  EXPECT_EQ(store->getInt("_coin", 55), 1234);
+  EXPECT_EQ(store->getString("_quest_timestamp_", ""), "20240131");
+
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &s, nullptr);
+  ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), "wal");
+  sqlite3_finalize(s);
+  sqlite3_close(db);
+}
+
+// A file that is not our store: garbage bytes (plus a stray WAL), or someone else's database.
+struct Damage {
+  const char* name;
+  std::function<void(const fs::path& file)> make;
+};
+
+class DamagedSqlitePrefStore : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(DamagedSqlitePrefStore, IsMovedAsideAndPlayStartsEmpty) {
+  TempDir dir;
+  const fs::path file = dir.path() / "prefs.sqlite3";
+  GetParam().make(file);
+  const std::string original = readFile(file);
+  const bool hadWal = fs::exists(file.string() + "-wal");
+
+  LogCapture log;
+  auto store = openSqlitePrefStore(file);
+  EXPECT_TRUE(store->all().empty());
+  store->setInt("_coin", 99);
+
+  fs::path aside;
+  for (const auto& entry : fs::directory_iterator(dir.path()))
+    if (std::regex_match(entry.path().filename().string(), std::regex(R"(prefs\.sqlite3\.damaged-\d{8}-\d{6})")))
+      aside = entry.path();
+  ASSERT_FALSE(aside.empty()) << "no prefs.sqlite3.damaged-<YYYYmmdd-HHMMSS> beside the store";
+  EXPECT_EQ(readFile(aside), original);
+  EXPECT_EQ(fs::exists(aside.string() + "-wal"), hadWal);
+
+  const auto lines = log.lines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].rfind("warning [PrefStore] ", 0), 0u) << lines[0];
+  EXPECT_NE(lines[0].find(file.string() + " "), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find(aside.string()), std::string::npos) << lines[0];
+
+  store.reset();
+  EXPECT_EQ(openSqlitePrefStore(file)->getInt("_coin", 55), 99);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DamagedSqlitePrefStore,
+    ::testing::Values(Damage{"GarbageBytes",
+                             [](const fs::path& file) {
+                               std::string junk(8192, '\0');
+                               for (std::size_t i = 0; i < junk.size(); ++i) junk[i] = static_cast<char>(i * 131 + 7);
+                               writeFile(file, junk);
+                               writeFile(file.string() + "-wal", junk.substr(0, 100));
+                             }},
+                      Damage{"ForeignDatabase",
+                             [](const fs::path& file) {
+                               sqlite3* db = nullptr;
+                               sqlite3_open(file.c_str(), &db);
+                               sqlite3_exec(db, "CREATE TABLE prefs (k, v); INSERT INTO prefs VALUES ('_coin', 'x')",
+                                            nullptr, nullptr, nullptr);
+                               sqlite3_close(db);
+                             }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SqlitePrefStore, UnusableLocationFallsBackToMemory) {
+  TempDir dir;
+  writeFile(dir.path() / "blocker", "a file where a folder should be");
+  LogCapture log;
+  auto store = openSqlitePrefStore(dir.path() / "blocker" / "prefs.sqlite3");
+  ASSERT_NE(store, nullptr);
+  store->setInt("_coin", 5);
+  EXPECT_EQ(store->getInt("_coin", 55), 5);
+  const auto lines = log.lines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].rfind("error [PrefStore] ", 0), 0u) << lines[0];
+}
+
+// A child writes as fast as it can and acknowledges each write once setInt has returned; it is
+// killed with SIGKILL mid-burst. Every acknowledged write must be in the file.
+TEST(SqlitePrefStore, KillNineLosesNoAcknowledgedWrite) {
+  TempDir dir;
+  const fs::path file = dir.path() / "prefs.sqlite3";
+  constexpr std::int32_t kKillAfter = 3000;
+  int ack[2];
+  ASSERT_EQ(pipe(ack), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(ack[0]);
+    auto store = openSqlitePrefStore(file);
+    for (std::int32_t i = 0; i < 50 * kKillAfter; ++i) {
+      store->setInt("_burst_" + std::to_string(i), i);
+      store->setInt("_last", i);
+      if (write(ack[1], &i, sizeof i) != sizeof i) _exit(2);
+    }
+    _exit(3);  // never killed: the parent reports it
+  }
+  close(ack[1]);
+  std::int32_t lastAcked = -1, got = 0;
+  while (read(ack[0], &got, sizeof got) == sizeof got) {
+    lastAcked = got;
+    if (lastAcked == kKillAfter) kill(child, SIGKILL);
+  }
+  close(ack[0]);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
+  ASSERT_GE(lastAcked, kKillAfter);
+
+  LogCapture log;
+  auto store = openSqlitePrefStore(file);
+  for (std::int32_t i = 0; i <= lastAcked; ++i)
+    ASSERT_EQ(store->findInt("_burst_" + std::to_string(i)), i) << "acknowledged write " << i << " lost";
+  EXPECT_GE(store->getInt("_last", -1), lastAcked);
+  EXPECT_TRUE(log.lines().empty()) << "reopen after kill -9 logged: " << log.lines().front();
+}
+
+// ---- where the file lives ----
+
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    value ? setenv(name, value, 1) : unsetenv(name);
+  }
+  ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(DefaultPrefsPath, FollowsXdgThenHomeThenCurrentDir) {
+  ScopedEnv home("HOME", "/home/player");
+  {
+    ScopedEnv xdg("XDG_DATA_HOME", "/data");
+    EXPECT_EQ(defaultPrefsPath(), fs::path("/data/squadgun/prefs.sqlite3"));
+  }
+  {
+    ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+    EXPECT_EQ(defaultPrefsPath(), fs::path("/home/player/.local/share/squadgun/prefs.sqlite3"));
+    ScopedEnv noHome("HOME", nullptr);
+    EXPECT_EQ(defaultPrefsPath(), fs::current_path() / ".local/share/squadgun/prefs.sqlite3");
+  }
+}
+
+}  // namespace
+}  // namespace engine
