@@ -8,18 +8,18 @@
 namespace engine {
 
 std::optional<Clip> loadWavClip(const std::filesystem::path& file, std::string& error) {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec source{};
   Uint8* raw = nullptr;
   Uint32 rawLength = 0;
-  if (!SDL_LoadWAV(file.c_str(), &spec, &raw, &rawLength)) {
+  if (!SDL_LoadWAV(file.c_str(), &source, &raw, &rawLength)) {
     error = SDL_GetError();
     return std::nullopt;
   }
   std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> wav(raw, &SDL_FreeWAV);
 
-  const int channels = spec.channels >= 2 ? 2 : 1;
+  const int channels = source.channels >= 2 ? 2 : 1;
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, Uint8(channels),
+  if (SDL_BuildAudioCVT(&cvt, source.format, source.channels, source.freq, AUDIO_S16SYS, Uint8(channels),
                         Clip::kSampleRate) < 0) {
     error = SDL_GetError();
     return std::nullopt;

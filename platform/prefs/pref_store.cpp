@@ -20,7 +20,7 @@ void PrefStore::forgetWarning(std::string_view key) {
 std::filesystem::path defaultPrefsPath() {
   namespace fs = std::filesystem;
   const fs::path tail = fs::path("squadgun") / "prefs.sqlite3";
-  // The XDG spec says a relative XDG_DATA_HOME is invalid and is to be ignored.
+  // The XDG base directory rules say a relative XDG_DATA_HOME is invalid and is to be ignored.
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && fs::path(xdg).is_absolute())
     return fs::path(xdg) / tail;
   fs::path home;
