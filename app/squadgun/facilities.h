@@ -1,0 +1,52 @@
+#pragma once
+// Facilities: the platform services one run of the game uses, opened in dependency order and
+// handed to the world as services and frame hooks. Destroyed after the world.
+#include <filesystem>
+#include <memory>
+
+#include <glm/vec2.hpp>
+
+#include "app/squadgun/options.h"
+#include "platform/audio/audio_device.h"
+#include "platform/audio/sound_library.h"
+#include "platform/clock/local_clock.h"
+#include "platform/haptics/haptics.h"
+#include "platform/prefs/pref_store.h"
+#include "platform/render/render_frame.h"
+#include "platform/render/renderer.h"
+#include "platform/render/window.h"
+#include "platform/scene/mesh_catalog.h"
+#include "platform/scene/render_settings.h"
+
+namespace engine {
+class World;
+}
+
+namespace squadgun {
+
+struct Facilities {
+  // Declared in the order they open; members are destroyed in reverse.
+  std::unique_ptr<engine::Window> window;   // none when headless
+  std::unique_ptr<engine::Renderer> renderer;
+  std::unique_ptr<engine::MeshCatalog> meshes;
+  engine::RenderSettings look;
+  engine::RenderFrame frame;
+  std::unique_ptr<engine::PrefStore> prefs;
+  engine::LocalClock clock;
+  std::unique_ptr<engine::AudioDevice> audio;
+  engine::SoundLibrary sounds;
+  std::unique_ptr<engine::Haptics> haptics;
+
+  // Throws engine::DataError / engine::RenderError with one line.
+  void open(const Options& options);
+  void attach(engine::World& world);
+  // Window events into the input; true when the window asked to close.
+  bool pumpWindow();
+  void draw(engine::World& world);
+  bool screenshot(const std::filesystem::path& path);
+  glm::vec2 screenSize() const;
+
+  Options options;
+};
+
+}  // namespace squadgun

@@ -1,0 +1,50 @@
+#include "app/squadgun/game_runtime.h"
+
+#include <cstdlib>
+
+#include <spdlog/spdlog.h>
+
+#include "app/squadgun/register_types.h"
+#include "app/squadgun/facilities.h"
+#include "platform/core/world.h"
+#include "platform/prefs/pref_store.h"
+
+namespace squadgun {
+
+struct GameRuntime::Parts {
+  Options options;
+  Facilities facilities;
+  std::unique_ptr<engine::World> world;  // last: destroyed first, before the services it uses
+};
+
+GameRuntime::GameRuntime(const Options& options) : parts_(std::make_unique<Parts>()) {
+  parts_->options = options;
+  registerAllTypes();
+  parts_->facilities.open(options);
+  const std::uint64_t seed = options.seed ? *options.seed : std::random_device{}();
+  parts_->world = std::make_unique<engine::World>(options.assetDir, seed);
+  parts_->facilities.attach(*parts_->world);
+  parts_->world->LoadSceneNow(options.scene);
+}
+
+GameRuntime::~GameRuntime() {
+  if (parts_) parts_->world.reset();
+}
+
+engine::World& GameRuntime::world() { return *parts_->world; }
+
+engine::PrefStore& GameRuntime::prefs() { return *parts_->facilities.prefs; }
+
+bool GameRuntime::headless() const { return !parts_->facilities.window; }
+
+void GameRuntime::frame(float dt) {
+  if (parts_->facilities.pumpWindow()) quit_ = true;
+  parts_->world->step(dt);
+  parts_->facilities.draw(*parts_->world);
+}
+
+bool GameRuntime::screenshot(const std::filesystem::path& path) { return parts_->facilities.screenshot(path); }
+
+glm::vec2 GameRuntime::screenSize() const { return parts_->facilities.screenSize(); }
+
+}  // namespace squadgun

@@ -1,0 +1,46 @@
+#pragma once
+// GameRuntime: composes the world with every platform facility for one run of the program —
+// store, clock, sound, haptics, input, physics, tweens and, unless headless, the window and the
+// renderer — registers every component type, and loads the first scene.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "app/squadgun/options.h"
+
+namespace engine {
+class World;
+class Window;
+class Renderer;
+class PrefStore;
+}  // namespace engine
+
+namespace squadgun {
+
+class GameRuntime {
+ public:
+  // Throws engine::DataError (bad data) or engine::RenderError (no window) with one line.
+  explicit GameRuntime(const Options& options);
+  ~GameRuntime();
+
+  engine::World& world();
+  engine::PrefStore& prefs();
+  // One frame: window events, the world's step, and drawing when there is a renderer.
+  void frame(float dt);
+  bool quitRequested() const { return quit_; }
+  void requestQuit() { quit_ = true; }
+  bool headless() const;
+  // Writes the last drawn frame; false (with a log line) when nothing is drawn.
+  bool screenshot(const std::filesystem::path& path);
+  glm::vec2 screenSize() const;
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+  bool quit_ = false;
+};
+
+}  // namespace squadgun

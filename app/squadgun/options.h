@@ -1,0 +1,29 @@
+#pragma once
+// The command line of the squadgun executable.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace squadgun {
+
+struct Options {
+  bool headless = false;
+  bool automation = false;
+  bool offscreen = false;
+  bool verbose = false;
+  std::optional<long long> frames;      // run this many frames, then exit
+  std::optional<std::uint64_t> seed;
+  std::optional<std::string> prefsPath;
+  bool memoryPrefs = false;
+  int width = 540;
+  int height = 960;
+  std::optional<std::string> screenshot;  // written after the run
+  int scene = 0;
+  std::string assetDir;
+};
+
+// Parses argv. Returns an exit code to stop with (0 for --help/--version, 2 for bad options,
+// after one line on stderr), or nothing to go on.
+std::optional<int> parseOptions(int argc, char** argv, Options& out);
+
+}  // namespace squadgun
