@@ -1,0 +1,76 @@
+#include "platform/physics/bullet_queries.h"
+
+namespace engine {
+
+bool LayerPairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
+  const bool meet = (a->m_collisionFilterGroup & b->m_collisionFilterMask) != 0 &&
+                    (b->m_collisionFilterGroup & a->m_collisionFilterMask) != 0;
+  return meet && !(objectOf(a)->isStaticObject() && objectOf(b)->isStaticObject());
+}
+
+bool SolidPairDispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
+  return !isTrigger(a) && !isTrigger(b) && btCollisionDispatcher::needsCollision(a, b);
+}
+
+namespace {
+struct PenetrationProbe : btCollisionWorld::ContactResultCallback {
+  bool overlapping = false;
+  btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
+                           const btCollisionObjectWrapper*, int, int) override {
+    overlapping = overlapping || point.getDistance() <= 0.0f;
+    return 0.0f;
+  }
+};
+}  // namespace
+
+bool overlapsNow(btCollisionWorld& world, btCollisionObject* a, btCollisionObject* b) {
+  PenetrationProbe probe;
+  world.contactPairTest(a, b, probe);
+  return probe.overlapping;
+}
+
+SweepCollector::SweepCollector(const btCollisionObject* mover,
+                               std::vector<const btCollisionObject*>& crossed)
+    : m_mover(mover), m_crossed(crossed) {
+  m_collisionFilterGroup = mover->getBroadphaseHandle()->m_collisionFilterGroup;
+  m_collisionFilterMask = mover->getBroadphaseHandle()->m_collisionFilterMask;
+}
+
+bool SweepCollector::needsCollision(btBroadphaseProxy* proxy) const {
+  const btCollisionObject* other = objectOf(proxy);
+  return other != m_mover && ConvexResultCallback::needsCollision(proxy) &&
+         (isTrigger(m_mover) || isTrigger(other));
+}
+
+// Keeps the cast going to its end, so every body on the way is listed, not just the first.
+btScalar SweepCollector::addSingleResult(btCollisionWorld::LocalConvexResult& result, bool) {
+  m_crossed.push_back(result.m_hitCollisionObject);
+  return m_closestHitFraction;
+}
+
+MaskedRayQuery::MaskedRayQuery(const btVector3& from, const btVector3& to, std::uint32_t mask,
+                               bool hitTriggers)
+    : ClosestRayResultCallback(from, to), m_mask(mask), m_hitTriggers(hitTriggers) {}
+
+bool MaskedRayQuery::needsCollision(btBroadphaseProxy* proxy) const {
+  return (layerBits(proxy) & m_mask) != 0 && (m_hitTriggers || !isTrigger(objectOf(proxy)));
+}
+
+MaskedOverlapQuery::MaskedOverlapQuery(const btCollisionObject* probe, std::uint32_t mask,
+                                       std::vector<const btCollisionObject*>& found)
+    : m_probe(probe), m_mask(mask), m_found(found) {}
+
+bool MaskedOverlapQuery::needsCollision(btBroadphaseProxy* proxy) const {
+  return (layerBits(proxy) & m_mask) != 0;
+}
+
+btScalar MaskedOverlapQuery::addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a,
+                                             int, int, const btCollisionObjectWrapper* b, int, int) {
+  if (point.getDistance() > 0.0f) return 0.0f;
+  const btCollisionObject* other = a->getCollisionObject() == m_probe ? b->getCollisionObject()
+                                                                       : a->getCollisionObject();
+  m_found.push_back(other);
+  return 0.0f;
+}
+
+}  // namespace engine

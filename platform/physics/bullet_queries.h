@@ -1,0 +1,73 @@
+#pragma once
+// The physics library's filter and result callbacks as the world uses them: layer masks in both
+// directions, triggers kept out of the solver's narrowphase, and probes for overlap tests, sweeps,
+// ray casts and sphere overlaps. For the physics backend's .cpp files only.
+#include <cstdint>
+#include <vector>
+
+#include <btBulletCollisionCommon.h>
+
+namespace engine {
+
+inline bool isTrigger(const btCollisionObject* object) { return !object->hasContactResponse(); }
+inline std::uint32_t layerBits(const btBroadphaseProxy* proxy) {
+  return std::uint32_t(proxy->m_collisionFilterGroup);
+}
+inline const btCollisionObject* objectOf(const btBroadphaseProxy* proxy) {
+  return static_cast<const btCollisionObject*>(proxy->m_clientObject);
+}
+
+// Broadphase pairs: each body in the other's mask, and not two static bodies (neither ever moves).
+class LayerPairFilter : public btOverlapFilterCallback {
+ public:
+  bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+};
+
+// The solver needs manifolds of solid pairs only; trigger pairs are tested by the world itself.
+class SolidPairDispatcher : public btCollisionDispatcher {
+ public:
+  using btCollisionDispatcher::btCollisionDispatcher;
+  bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
+};
+
+// Whether two bodies overlap now (touching at zero distance counts).
+bool overlapsNow(btCollisionWorld& world, btCollisionObject* a, btCollisionObject* b);
+
+// Every body that a moving body's shape crosses on its way, where at least one of the two is a trigger.
+class SweepCollector : public btCollisionWorld::ConvexResultCallback {
+ public:
+  SweepCollector(const btCollisionObject* mover, std::vector<const btCollisionObject*>& crossed);
+  bool needsCollision(btBroadphaseProxy* proxy) const override;
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override;
+
+ private:
+  const btCollisionObject* m_mover;
+  std::vector<const btCollisionObject*>& m_crossed;
+};
+
+class MaskedRayQuery : public btCollisionWorld::ClosestRayResultCallback {
+ public:
+  MaskedRayQuery(const btVector3& from, const btVector3& to, std::uint32_t mask, bool hitTriggers);
+  bool needsCollision(btBroadphaseProxy* proxy) const override;
+
+ private:
+  std::uint32_t m_mask;
+  bool m_hitTriggers;
+};
+
+// Bodies that a probe object overlaps, triggers included; may list a body more than once.
+class MaskedOverlapQuery : public btCollisionWorld::ContactResultCallback {
+ public:
+  MaskedOverlapQuery(const btCollisionObject* probe, std::uint32_t mask,
+                     std::vector<const btCollisionObject*>& found);
+  bool needsCollision(btBroadphaseProxy* proxy) const override;
+  btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
+                           const btCollisionObjectWrapper* b, int, int) override;
+
+ private:
+  const btCollisionObject* m_probe;
+  std::uint32_t m_mask;
+  std::vector<const btCollisionObject*>& m_found;
+};
+
+}  // namespace engine

@@ -1,0 +1,408 @@
+// Sections: body slots and the world's parts; adding, removing and configuring bodies; poses and
+// velocities; stepping and trigger contacts; queries.
+#include "platform/physics/physics_world.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include <btBulletDynamicsCommon.h>
+#include <spdlog/spdlog.h>
+
+#include "platform/physics/bullet_convert.h"
+#include "platform/physics/bullet_queries.h"
+#include "platform/physics/bullet_shape.h"
+#include "platform/physics/contact_tracker.h"
+#include "platform/physics/substep_clock.h"
+
+namespace engine {
+
+static constexpr glm::vec3 kEarthGravity{0.0f, -9.81f, 0.0f};
+// A continuous body that moved less than this in a sub-step is not swept: the overlap test sees it.
+static constexpr float kMinSweepSquared = 1.0e-8f;
+// The library's own continuous collision for solid bodies: a sphere this share of the body's inner
+// radius is swept once a sub-step moves the body further than the other share.
+static constexpr float kCcdSweptShare = 0.9f;
+static constexpr float kCcdThresholdShare = 0.5f;
+
+namespace {
+
+struct Slot {
+  std::uint32_t generation = 1;
+  std::unique_ptr<btConvexShape> shape;
+  std::unique_ptr<btRigidBody> body;  // null while the slot is free
+  glm::vec3 centre{0.0f};
+  float innerRadius = 0.0f;
+  float mass = 1.0f;
+  Motion motion = Motion::Static;
+  bool enabled = false;
+  bool useGravity = true;
+  bool continuous = false;
+  int group = 1;
+  int mask = -1;
+  std::uint64_t userValue = 0;
+};
+
+struct SweepStart {
+  std::uint32_t slot;
+  btVector3 origin;
+};
+
+}  // namespace
+
+struct PhysicsWorld::Impl {
+  btDefaultCollisionConfiguration configuration;
+  SolidPairDispatcher dispatcher{&configuration};
+  LayerPairFilter pairFilter;
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+
+  std::vector<Slot> slots = std::vector<Slot>(1);  // slot 0 stands for "none"
+  std::vector<std::uint32_t> freeSlots;
+
+  SubstepClock clock{kFixedStep, kMaxSubSteps};
+  ContactTracker tracker;
+  std::vector<ContactTracker::Pair> newPairs;
+  std::vector<ContactBegin> began;
+  std::vector<SweepStart> sweepStarts;
+  std::vector<const btCollisionObject*> found;
+
+  Impl() {
+    broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter);
+    world.setGravity(toBt(kEarthGravity));
+    // Only moving bodies need fresh bounds each sub-step; setPose refreshes the others.
+    world.setForceUpdateAllAabbs(false);
+  }
+
+  ~Impl() {
+    for (Slot& slot : slots)
+      if (slot.body && slot.enabled) world.removeRigidBody(slot.body.get());
+  }
+
+  Slot* find(BodyId id) {
+    if (id.isNone() || id.index >= slots.size()) return nullptr;
+    Slot& slot = slots[id.index];
+    return slot.body && slot.generation == id.generation ? &slot : nullptr;
+  }
+
+  Slot* expect(BodyId id) {
+    Slot* slot = find(id);
+    assert(slot && "a physics body id was used after its body was removed, or was never added");
+    return slot;
+  }
+
+  BodyId idOf(const btCollisionObject* object) const {
+    const auto index = std::uint32_t(object->getUserIndex());
+    return {index, slots[index].generation};
+  }
+
+  std::uint32_t allocateSlot() {
+    if (freeSlots.empty()) {
+      slots.emplace_back();
+      return std::uint32_t(slots.size() - 1);
+    }
+    const std::uint32_t index = freeSlots.back();
+    freeSlots.pop_back();
+    return index;
+  }
+
+  void addToWorld(Slot& slot) {
+    world.addRigidBody(slot.body.get(), slot.group, slot.mask);
+    wake(slot);
+  }
+
+  // Static bodies stay asleep: the library then skips their bounds and their pairs with each other.
+  static void wake(Slot& slot) {
+    if (slot.motion != Motion::Static) slot.body->activate(true);
+  }
+
+  void applyGravity(Slot& slot) {
+    btRigidBody& body = *slot.body;
+    if (slot.useGravity) {
+      body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+      body.setGravity(slot.motion == Motion::Dynamic ? world.getGravity() : btVector3(0, 0, 0));
+    } else {
+      body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+      body.setGravity(btVector3(0, 0, 0));
+    }
+  }
+
+  // Mass, flags, sleeping and continuous collision for the slot's motion; the body is out of the world.
+  void applyMotion(Slot& slot) {
+    btRigidBody& body = *slot.body;
+    const int flags = body.getCollisionFlags() &
+                      ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+    if (slot.motion == Motion::Dynamic) {
+      if (!(std::isfinite(slot.mass) && slot.mass > 0.0f)) {
+        spdlog::warn("[PhysicsWorld] Dynamic body mass {} is not positive; using 1", slot.mass);
+        slot.mass = 1.0f;
+      }
+      btVector3 inertia(0, 0, 0);
+      slot.shape->calculateLocalInertia(slot.mass, inertia);
+      body.setMassProps(slot.mass, inertia);
+      body.setCollisionFlags(flags);
+      body.forceActivationState(ACTIVE_TAG);
+    } else {
+      const bool kinematic = slot.motion == Motion::Kinematic;
+      body.setMassProps(0.0f, btVector3(0, 0, 0));
+      body.setCollisionFlags(flags | (kinematic ? btCollisionObject::CF_KINEMATIC_OBJECT
+                                                : btCollisionObject::CF_STATIC_OBJECT));
+      body.setLinearVelocity(btVector3(0, 0, 0));
+      body.setAngularVelocity(btVector3(0, 0, 0));
+      // A kinematic body that fell asleep would stop meeting static bodies.
+      body.forceActivationState(kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+    }
+    body.updateInertiaTensor();
+    applyGravity(slot);
+    const bool libraryCcd = slot.continuous && slot.motion == Motion::Dynamic && body.hasContactResponse();
+    body.setCcdMotionThreshold(libraryCcd ? kCcdThresholdShare * slot.innerRadius : 0.0f);
+    body.setCcdSweptSphereRadius(libraryCcd ? kCcdSweptShare * slot.innerRadius : 0.0f);
+  }
+
+  void subStep() {
+    sweepStarts.clear();
+    for (std::uint32_t i = 1; i < slots.size(); ++i) {
+      const Slot& slot = slots[i];
+      if (slot.body && slot.enabled && slot.continuous && slot.motion == Motion::Dynamic)
+        sweepStarts.push_back({i, slot.body->getWorldTransform().getOrigin()});
+    }
+    world.stepSimulation(btScalar(kFixedStep), 0, btScalar(kFixedStep));
+    // The step found its pairs before it moved the bodies; find them again where the bodies are now.
+    world.updateAabbs();
+    world.computeOverlappingPairs();
+    markOverlappingPairs();
+    markSweptPairs();
+    newPairs.clear();
+    tracker.endPass(newPairs);
+    for (const ContactTracker::Pair& pair : newPairs)
+      began.push_back({{pair.low, slots[pair.low].generation}, {pair.high, slots[pair.high].generation}});
+  }
+
+  void markOverlappingPairs() {
+    btBroadphasePairArray& pairs = world.getPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+      auto* a = static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
+      auto* b = static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+      if ((isTrigger(a) || isTrigger(b)) && overlapsNow(world, a, b))
+        tracker.markOverlap(std::uint32_t(a->getUserIndex()), std::uint32_t(b->getUserIndex()));
+    }
+  }
+
+  // What a continuous body crossed between its pose before the sub-step and its pose now.
+  void markSweptPairs() {
+    for (const SweepStart& start : sweepStarts) {
+      const Slot& slot = slots[start.slot];
+      const btTransform to = slot.body->getWorldTransform();
+      if ((to.getOrigin() - start.origin).length2() < kMinSweepSquared) continue;
+      found.clear();
+      SweepCollector collector(slot.body.get(), found);
+      world.convexSweepTest(slot.shape.get(), btTransform(to.getBasis(), start.origin), to, collector);
+      for (const btCollisionObject* other : found)
+        tracker.markOverlap(start.slot, std::uint32_t(other->getUserIndex()));
+    }
+  }
+};
+
+PhysicsWorld::PhysicsWorld() : m_impl(std::make_unique<Impl>()) {}
+PhysicsWorld::~PhysicsWorld() = default;
+PhysicsWorld::PhysicsWorld(PhysicsWorld&&) noexcept = default;
+PhysicsWorld& PhysicsWorld::operator=(PhysicsWorld&&) noexcept = default;
+
+BodyId PhysicsWorld::addBody(const BodyDesc& desc) {
+  Impl& w = *m_impl;
+  int layer = desc.layer;
+  if (layer < 0 || layer >= kLayerCount) {
+    spdlog::warn("[PhysicsWorld] Layer {} is outside 0..{}; using layer 0", layer, kLayerCount - 1);
+    layer = 0;
+  }
+  const std::uint32_t index = w.allocateSlot();
+  Slot& slot = w.slots[index];
+  const ColliderShape shape = checkedShape(desc.shape);
+  slot.shape = makeBulletShape(shape);
+  slot.innerRadius = innerRadius(shape);
+  slot.centre = isFinite(desc.centre) ? desc.centre : glm::vec3(0.0f);
+  slot.mass = desc.mass;
+  slot.motion = desc.motion;
+  slot.enabled = false;
+  slot.useGravity = desc.useGravity;
+  slot.continuous = desc.continuous;
+  slot.group = int(1u << layer);
+  slot.mask = int(desc.mask);
+  slot.userValue = desc.userValue;
+
+  slot.body = std::make_unique<btRigidBody>(
+      btRigidBody::btRigidBodyConstructionInfo(0.0f, nullptr, slot.shape.get()));
+  slot.body->setUserIndex(int(index));
+  if (desc.trigger)
+    slot.body->setCollisionFlags(slot.body->getCollisionFlags() |
+                                 btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  w.applyMotion(slot);
+  const BodyId id{index, slot.generation};
+  setPose(id, desc.position, desc.rotation);
+  setEnabled(id, desc.enabled);
+  return id;
+}
+
+void PhysicsWorld::removeBody(BodyId id) {
+  Impl& w = *m_impl;
+  Slot* slot = w.find(id);
+  if (!slot) return;
+  if (slot->enabled) w.world.removeRigidBody(slot->body.get());
+  w.tracker.forget(id.index);
+  slot->body.reset();
+  slot->shape.reset();
+  slot->generation = slot->generation + 1 == 0 ? 1 : slot->generation + 1;
+  w.freeSlots.push_back(id.index);
+}
+
+bool PhysicsWorld::contains(BodyId id) const { return m_impl->find(id) != nullptr; }
+
+void PhysicsWorld::setEnabled(BodyId id, bool enabled) {
+  Slot* slot = m_impl->expect(id);
+  if (!slot || slot->enabled == enabled) return;
+  slot->enabled = enabled;
+  if (enabled) {
+    m_impl->addToWorld(*slot);
+  } else {
+    m_impl->world.removeRigidBody(slot->body.get());
+    m_impl->tracker.forget(id.index);
+  }
+}
+
+bool PhysicsWorld::isEnabled(BodyId id) const {
+  const Slot* slot = m_impl->find(id);
+  return slot && slot->enabled;
+}
+
+void PhysicsWorld::setMotion(BodyId id, Motion motion) {
+  Slot* slot = m_impl->expect(id);
+  if (!slot || slot->motion == motion) return;
+  if (slot->enabled) m_impl->world.removeRigidBody(slot->body.get());
+  slot->motion = motion;
+  m_impl->applyMotion(*slot);
+  if (slot->enabled) m_impl->addToWorld(*slot);
+}
+
+Motion PhysicsWorld::motion(BodyId id) const {
+  const Slot* slot = m_impl->expect(id);
+  return slot ? slot->motion : Motion::Static;
+}
+
+std::uint64_t PhysicsWorld::userValue(BodyId id) const {
+  const Slot* slot = m_impl->expect(id);
+  return slot ? slot->userValue : 0;
+}
+
+void PhysicsWorld::setPose(BodyId id, glm::vec3 position, glm::quat rotation) {
+  Slot* slot = m_impl->expect(id);
+  if (!slot) return;
+  if (!isFinite(position) || !isFinite(rotation) || glm::length(rotation) < 1.0e-6f) {
+    spdlog::warn("[PhysicsWorld] Ignoring a pose that is not finite for body {}", id.index);
+    return;
+  }
+  rotation = glm::normalize(rotation);
+  const btTransform transform(toBt(rotation), toBt(position + rotation * slot->centre));
+  btRigidBody& body = *slot->body;
+  body.setWorldTransform(transform);
+  body.setInterpolationWorldTransform(transform);
+  if (!slot->enabled) return;
+  m_impl->world.updateSingleAabb(&body);
+  Impl::wake(*slot);
+}
+
+Pose PhysicsWorld::pose(BodyId id) const {
+  const Slot* slot = m_impl->expect(id);
+  if (!slot) return {};
+  const btTransform& transform = slot->body->getWorldTransform();
+  const glm::quat rotation = toGlm(transform.getRotation());
+  return {toGlm(transform.getOrigin()) - rotation * slot->centre, rotation};
+}
+
+void PhysicsWorld::setVelocity(BodyId id, glm::vec3 velocity) {
+  Slot* slot = m_impl->expect(id);
+  if (!slot || slot->motion != Motion::Dynamic) return;
+  if (!isFinite(velocity)) {
+    spdlog::warn("[PhysicsWorld] Ignoring a velocity that is not finite for body {}", id.index);
+    return;
+  }
+  slot->body->setLinearVelocity(toBt(velocity));
+  slot->body->activate(true);
+}
+
+glm::vec3 PhysicsWorld::velocity(BodyId id) const {
+  const Slot* slot = m_impl->expect(id);
+  return slot && slot->motion == Motion::Dynamic ? toGlm(slot->body->getLinearVelocity()) : glm::vec3(0.0f);
+}
+
+void PhysicsWorld::applyImpulse(BodyId id, glm::vec3 impulse) {
+  Slot* slot = m_impl->expect(id);
+  if (!slot || slot->motion != Motion::Dynamic) return;
+  if (!isFinite(impulse)) {
+    spdlog::warn("[PhysicsWorld] Ignoring an impulse that is not finite for body {}", id.index);
+    return;
+  }
+  slot->body->applyCentralImpulse(toBt(impulse));
+  slot->body->activate(true);
+}
+
+void PhysicsWorld::setUseGravity(BodyId id, bool useGravity) {
+  Slot* slot = m_impl->expect(id);
+  if (!slot) return;
+  slot->useGravity = useGravity;
+  m_impl->applyGravity(*slot);
+  Impl::wake(*slot);
+}
+
+void PhysicsWorld::setGravity(glm::vec3 gravity) {
+  if (!isFinite(gravity)) {
+    spdlog::warn("[PhysicsWorld] Ignoring a gravity that is not finite");
+    return;
+  }
+  m_impl->world.setGravity(toBt(gravity));
+}
+
+int PhysicsWorld::step(float dt) {
+  m_impl->began.clear();
+  const int steps = m_impl->clock.advance(dt);
+  for (int i = 0; i < steps; ++i) m_impl->subStep();
+  return steps;
+}
+
+std::span<const ContactBegin> PhysicsWorld::beganContacts() const { return m_impl->began; }
+
+std::optional<RayHit> PhysicsWorld::raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                            std::uint32_t mask, bool hitTriggers) const {
+  const bool usable = isFinite(origin) && isFinite(direction) && glm::length(direction) > 1.0e-6f;
+  assert(usable && "a ray needs a finite origin and a non-zero finite direction");
+  if (!usable || !(maxDistance > 0.0f)) return std::nullopt;
+  const float distance = std::min(maxDistance, kMaxRayDistance);
+  const btVector3 from = toBt(origin);
+  const btVector3 to = toBt(origin + glm::normalize(direction) * distance);
+  MaskedRayQuery query(from, to, mask, hitTriggers);
+  m_impl->world.rayTest(from, to, query);
+  if (!query.hasHit()) return std::nullopt;
+  return RayHit{m_impl->idOf(query.m_collisionObject), toGlm(query.m_hitPointWorld),
+                toGlm(query.m_hitNormalWorld.normalized()), query.m_closestHitFraction * distance};
+}
+
+void PhysicsWorld::overlapSphere(glm::vec3 centre, float radius, std::uint32_t mask,
+                                 std::vector<BodyId>& out) const {
+  out.clear();
+  if (!isFinite(centre) || !std::isfinite(radius) || radius < 0.0f) {
+    spdlog::warn("[PhysicsWorld] Ignoring a sphere overlap with radius {} that is not usable", radius);
+    return;
+  }
+  btSphereShape shape(std::max(radius, 1.0e-4f));
+  btCollisionObject probe;
+  probe.setCollisionShape(&shape);
+  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(centre)));
+  std::vector<const btCollisionObject*>& found = m_impl->found;
+  found.clear();
+  MaskedOverlapQuery query(&probe, mask, found);
+  m_impl->world.contactTest(&probe, query);
+  for (const btCollisionObject* object : found) out.push_back(m_impl->idOf(object));
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
+}  // namespace engine

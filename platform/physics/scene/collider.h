@@ -1,0 +1,79 @@
+#pragma once
+// Colliders on scene objects, mirrored into the physics world. A collider sits on its object's
+// transform (scaled by it); it is in the world while it is enabled and its object active.
+// Trigger contacts reach OnTriggerEnter of every component on both objects (and on the object of
+// an attached Rigidbody), once when the overlap begins.
+#include <cstdint>
+
+#include <glm/vec3.hpp>
+
+#include "platform/core/component.h"
+#include "platform/physics/physics_types.h"
+
+namespace engine {
+
+template <class T>
+class TypeBuilder;
+class PhysicsSystem;
+class Rigidbody;
+
+class Collider : public Component {
+ public:
+  bool isTrigger = false;
+  glm::vec3 center{0.0f};
+
+  BodyId body() const { return body_; }
+  Rigidbody* attachedRigidbody() const;
+  // Re-creates the body after a change of shape, trigger flag or motion.
+  void refresh();
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ protected:
+  template <class T>
+  static void ReflectCollider(TypeBuilder<T>& t);
+  // The shape in world units, with the object's scale applied.
+  virtual ColliderShape scaledShape(glm::vec3 scale) const = 0;
+
+ private:
+  friend class PhysicsSystem;
+  PhysicsSystem* system() const;
+  BodyId body_;
+  std::uint32_t syncedVersion_ = UINT32_MAX;
+  glm::vec3 builtScale_{0.0f};
+};
+
+class BoxCollider : public Collider {
+ public:
+  static constexpr const char* TypeName = "BoxCollider";
+  static void Reflect(TypeBuilder<BoxCollider>& t);
+  glm::vec3 size{1.0f};
+
+ protected:
+  ColliderShape scaledShape(glm::vec3 scale) const override;
+};
+
+class SphereCollider : public Collider {
+ public:
+  static constexpr const char* TypeName = "SphereCollider";
+  static void Reflect(TypeBuilder<SphereCollider>& t);
+  float radius = 0.5f;
+
+ protected:
+  ColliderShape scaledShape(glm::vec3 scale) const override;
+};
+
+class CapsuleCollider : public Collider {
+ public:
+  static constexpr const char* TypeName = "CapsuleCollider";
+  static void Reflect(TypeBuilder<CapsuleCollider>& t);
+  float radius = 0.5f;
+  float height = 2.0f;
+
+ protected:
+  ColliderShape scaledShape(glm::vec3 scale) const override;
+};
+
+}  // namespace engine

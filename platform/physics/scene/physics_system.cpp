@@ -1,0 +1,149 @@
+#include "platform/physics/scene/physics_system.h"
+
+#include <algorithm>
+
+#include "platform/core/game_object.h"
+#include "platform/core/world.h"
+#include "platform/physics/scene/collider.h"
+#include "platform/physics/scene/rigidbody.h"
+
+namespace engine {
+
+namespace {
+
+std::uint64_t packId(ObjectId id) { return (std::uint64_t(id.index) << 32) | id.generation; }
+ObjectId unpackId(std::uint64_t v) { return ObjectId{std::uint32_t(v >> 32), std::uint32_t(v)}; }
+
+}  // namespace
+
+PhysicsSystem::PhysicsSystem(World& world) : world_(world) {
+  std::fill(std::begin(layerMasks_), std::end(layerMasks_), kAllLayers);
+  world.provide<PhysicsSystem>(this);
+  world.addStageHook(FrameStage::Physics, [this] { step(); });
+}
+
+PhysicsSystem::~PhysicsSystem() { world_.provide<PhysicsSystem>(nullptr); }
+
+void PhysicsSystem::setLayersMeet(int a, int b, bool meet) {
+  auto set = [&](int x, int y) {
+    if (meet) layerMasks_[x & 31] |= (1u << (y & 31));
+    else layerMasks_[x & 31] &= ~(1u << (y & 31));
+  };
+  set(a, b);
+  set(b, a);
+}
+
+void PhysicsSystem::add(Collider& c) {
+  if (!c.body_.isNone() && physics_.contains(c.body_)) {
+    physics_.setEnabled(c.body_, true);
+    c.syncedVersion_ = UINT32_MAX;
+    return;
+  }
+  Transform& t = c.transform();
+  const Rigidbody* rb = c.attachedRigidbody();
+  BodyDesc d;
+  d.shape = c.scaledShape(t.lossyScale());
+  d.centre = c.center * t.lossyScale();
+  d.position = t.position();
+  d.rotation = t.rotation();
+  d.trigger = c.isTrigger;
+  d.layer = c.gameObject().layer();
+  d.mask = maskOf(d.layer);
+  d.userValue = packId(c.id());
+  if (rb) {
+    d.motion = rb->isKinematic ? Motion::Kinematic : Motion::Dynamic;
+    d.mass = rb->mass;
+    d.useGravity = rb->useGravity;
+    d.continuous = rb->continuous;
+  }
+  c.body_ = physics_.addBody(d);
+  if (rb && d.motion == Motion::Dynamic && rb->pendingVelocity_ != glm::vec3(0.0f)) physics_.setVelocity(c.body_, rb->pendingVelocity_);
+  c.builtScale_ = t.lossyScale();
+  c.syncedVersion_ = t.version();
+  colliders_.push_back(&c);
+}
+
+void PhysicsSystem::remove(Collider& c) {
+  physics_.removeBody(c.body_);
+  c.body_ = BodyId{};
+  std::erase_if(colliders_, [&](const Ref<Collider>& r) { return !r || r.get() == &c; });
+}
+
+void PhysicsSystem::syncTransforms() {
+  for (std::size_t i = 0; i < colliders_.size(); ++i) {
+    Collider* c = colliders_[i].get();
+    if (!c || c->body_.isNone()) continue;
+    Transform& t = c->transform();
+    if (t.version() == c->syncedVersion_) continue;
+    if (t.lossyScale() != c->builtScale_) {
+      c->refresh();  // a new shape: rebuilt at the new pose
+      continue;
+    }
+    physics_.setPose(c->body_, t.position(), t.rotation());
+    c->syncedVersion_ = t.version();
+  }
+}
+
+Collider* PhysicsSystem::colliderOf(BodyId body) const {
+  if (!physics_.contains(body)) return nullptr;
+  return dynamic_cast<Collider*>(ObjectTable::resolve(unpackId(physics_.userValue(body))));
+}
+
+void PhysicsSystem::dispatch(Collider& self, Collider& other) {
+  Ref<Collider> selfRef(&self), otherRef(&other);
+  auto deliver = [&](GameObject& object) {
+    for (std::size_t i = 0; i < object.components().size(); ++i) {
+      Component* c = object.components()[i].get();
+      if (!selfRef || !otherRef) return;
+      if (c->isActiveAndEnabled()) c->OnTriggerEnter(*otherRef);
+    }
+  };
+  GameObject& own = self.gameObject();
+  deliver(own);
+  if (Rigidbody* rb = self.attachedRigidbody(); rb && selfRef && &rb->gameObject() != &own) deliver(rb->gameObject());
+}
+
+void PhysicsSystem::step() {
+  syncTransforms();
+  if (physics_.step(world_.time().deltaTime()) == 0) return;
+  for (std::size_t i = 0; i < colliders_.size(); ++i) {
+    Collider* c = colliders_[i].get();
+    if (!c || c->body_.isNone() || physics_.motion(c->body_) != Motion::Dynamic) continue;
+    const Pose p = physics_.pose(c->body_);
+    Transform& t = c->transform();
+    t.setPosition(p.position);
+    t.setRotation(p.rotation);
+    c->syncedVersion_ = t.version();
+  }
+  const auto began = physics_.beganContacts();
+  std::vector<ContactBegin> contacts(began.begin(), began.end());
+  for (const ContactBegin& pair : contacts) {
+    Collider* a = colliderOf(pair.a);
+    Collider* b = colliderOf(pair.b);
+    if (!a || !b || !physics_.isEnabled(pair.a) || !physics_.isEnabled(pair.b)) continue;
+    Ref<Collider> refA(a), refB(b);
+    dispatch(*a, *b);
+    if (refA && refB && physics_.isEnabled(pair.a) && physics_.isEnabled(pair.b)) dispatch(*b, *a);
+  }
+  std::erase_if(colliders_, [](const Ref<Collider>& r) { return !r; });
+}
+
+std::optional<RaycastHit> PhysicsSystem::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                                 std::uint32_t mask, bool hitTriggers) {
+  syncTransforms();
+  auto hit = physics_.raycast(origin, direction, maxDistance, mask, hitTriggers);
+  if (!hit) return std::nullopt;
+  Collider* c = colliderOf(hit->body);
+  if (!c) return std::nullopt;
+  return RaycastHit{c, hit->point, hit->normal, hit->distance};
+}
+
+void PhysicsSystem::OverlapSphere(glm::vec3 centre, float radius, std::uint32_t mask, std::vector<Collider*>& out) {
+  syncTransforms();
+  out.clear();
+  physics_.overlapSphere(centre, radius, mask, scratch_);
+  for (BodyId id : scratch_)
+    if (Collider* c = colliderOf(id)) out.push_back(c);
+}
+
+}  // namespace engine

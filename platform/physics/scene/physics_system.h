@@ -1,0 +1,56 @@
+#pragma once
+// PhysicsSystem: the world's physics service. At the frame's physics stage it copies moved
+// transforms into the bodies, steps the physics, writes dynamic bodies back to their transforms and
+// dispatches the trigger contacts that began. Queries see transforms moved at any time before them.
+#include <optional>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "platform/core/ref.h"
+#include "platform/physics/physics_world.h"
+
+namespace engine {
+
+class World;
+class Collider;
+
+struct RaycastHit {
+  Collider* collider = nullptr;
+  glm::vec3 point{0.0f};
+  glm::vec3 normal{0.0f};
+  float distance = 0.0f;
+};
+
+class PhysicsSystem {
+ public:
+  // Registers itself as the world's service and hooks its physics stage.
+  explicit PhysicsSystem(World& world);
+  ~PhysicsSystem();
+
+  PhysicsWorld& bodies() { return physics_; }
+  // Layers that meet: by default every layer meets every layer.
+  void setLayersMeet(int a, int b, bool meet);
+  std::uint32_t maskOf(int layer) const { return layerMasks_[layer & 31]; }
+
+  std::optional<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                    std::uint32_t mask = kAllLayers, bool hitTriggers = false);
+  void OverlapSphere(glm::vec3 centre, float radius, std::uint32_t mask, std::vector<Collider*>& out);
+
+  void add(Collider& collider);
+  void remove(Collider& collider);
+  void step();
+
+ private:
+  void syncTransforms();
+  Collider* colliderOf(BodyId body) const;
+  void dispatch(Collider& self, Collider& other);
+
+  World& world_;
+  PhysicsWorld physics_;
+  std::vector<Ref<Collider>> colliders_;
+  std::uint32_t layerMasks_[32];
+  std::vector<BodyId> scratch_;
+};
+
+}  // namespace engine

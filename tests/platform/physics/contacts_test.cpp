@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "tests/platform/physics/bodies.h"
+
+namespace engine::test {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr glm::quat kUpright{1.0f, 0.0f, 0.0f, 0.0f};
+constexpr glm::vec3 kInside{0.0f, 0.0f, 0.0f};
+constexpr glm::vec3 kStillInside{0.3f, 0.0f, 0.0f};
+constexpr glm::vec3 kOutside{0.0f, 0.0f, -10.0f};
+
+// A box at the origin and a sphere that setPose moves in and out of it.
+class BoxAndSphere {
+ public:
+  BoxAndSphere(BodyDesc box, BodyDesc sphere) {
+    box.useGravity = false;
+    sphere.position = kOutside;
+    this->box = world.addBody(box);
+    this->sphere = world.addBody(sphere);
+    world.step(kFrame);
+  }
+
+  int moveAndStep(glm::vec3 where) {
+    world.setPose(sphere, where, kUpright);
+    world.step(kFrame);
+    return beginsBetween(world, box, sphere);
+  }
+
+  PhysicsWorld world;
+  BodyId box;
+  BodyId sphere;
+};
+
+struct PairCase {
+  const char* name;
+  Motion boxMotion;
+  bool boxTrigger;
+  Motion sphereMotion;
+  bool sphereTrigger;
+  bool reports;
+};
+
+class ContactPairs : public ::testing::TestWithParam<PairCase> {};
+
+TEST_P(ContactPairs, BeginOnceOnEntryNotWhileInsideAndAgainAfterLeaving) {
+  const PairCase& c = GetParam();
+  BodyDesc box = boxAt({}, glm::vec3(1.0f), c.boxMotion);
+  box.trigger = c.boxTrigger;
+  BodyDesc sphere = sphereAt({}, 0.5f, c.sphereMotion);
+  sphere.trigger = c.sphereTrigger;
+  BoxAndSphere pair(box, sphere);
+
+  const int expected = c.reports ? 1 : 0;
+  EXPECT_EQ(pair.moveAndStep(kInside), expected);
+  EXPECT_EQ(pair.moveAndStep(kStillInside), 0);
+  EXPECT_EQ(pair.moveAndStep(kStillInside), 0);
+  EXPECT_EQ(pair.moveAndStep(kOutside), 0);
+  EXPECT_EQ(pair.moveAndStep(kInside), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PhysicsWorld, ContactPairs,
+    ::testing::Values(
+        PairCase{"StaticTriggerMeetsKinematic", Motion::Static, true, Motion::Kinematic, false, true},
+        PairCase{"StaticTriggerMeetsDynamic", Motion::Static, true, Motion::Dynamic, false, true},
+        PairCase{"KinematicTriggerMeetsStatic", Motion::Static, false, Motion::Kinematic, true, true},
+        PairCase{"DynamicTriggerMeetsStatic", Motion::Static, false, Motion::Dynamic, true, true},
+        PairCase{"TriggerMeetsTrigger", Motion::Kinematic, true, Motion::Kinematic, true, true},
+        PairCase{"TwoStaticBodiesNeverMeet", Motion::Static, true, Motion::Static, false, false},
+        PairCase{"TwoSolidBodiesAreNoTriggerContact", Motion::Static, false, Motion::Kinematic, false,
+                 false}),
+    [](const auto& info) { return info.param.name; });
+
+struct MaskCase {
+  const char* name;
+  int boxLayer;
+  std::uint32_t boxMask;
+  int sphereLayer;
+  std::uint32_t sphereMask;
+  bool reports;
+};
+
+class ContactMasks : public ::testing::TestWithParam<MaskCase> {};
+
+TEST_P(ContactMasks, BodiesMeetWhenEachMaskHoldsTheOthersLayer) {
+  const MaskCase& c = GetParam();
+  BoxAndSphere pair(onLayer(asTrigger(boxAt({}, glm::vec3(1.0f))), c.boxLayer, c.boxMask),
+                    onLayer(sphereAt({}, 0.5f, Motion::Kinematic), c.sphereLayer, c.sphereMask));
+  EXPECT_EQ(pair.moveAndStep(kInside), c.reports ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PhysicsWorld, ContactMasks,
+    ::testing::Values(MaskCase{"BothMasksOpen", 1, kAllLayers, 2, kAllLayers, true},
+                      MaskCase{"MasksNameEachOther", 1, bit(2), 2, bit(1), true},
+                      MaskCase{"HighestLayer", 31, bit(0), 0, bit(31), true},
+                      MaskCase{"BoxMaskShutsSphereOut", 1, ~bit(2), 2, kAllLayers, false},
+                      MaskCase{"SphereMaskShutsBoxOut", 1, kAllLayers, 2, ~bit(1), false}),
+    [](const auto& info) { return info.param.name; });
+
+BoxAndSphere triggerAndKinematicSphere() {
+  return BoxAndSphere(asTrigger(boxAt({}, glm::vec3(1.0f))), sphereAt({}, 0.5f, Motion::Kinematic));
+}
+
+// A body enabled again while it overlaps begins again: its pairs were forgotten when it was disabled.
+TEST(PhysicsContactLifetime, DisabledBodyReportsNothingAndBeginsAfreshWhenEnabled) {
+  BoxAndSphere pair = triggerAndKinematicSphere();
+  pair.world.setEnabled(pair.sphere, false);
+  EXPECT_EQ(pair.moveAndStep(kInside), 0);
+  EXPECT_FALSE(pair.world.isEnabled(pair.sphere));
+
+  pair.world.setEnabled(pair.sphere, true);
+  EXPECT_EQ(pair.moveAndStep(kInside), 1);
+  EXPECT_EQ(pair.moveAndStep(kInside), 0);
+
+  pair.world.setEnabled(pair.sphere, false);
+  pair.world.setEnabled(pair.sphere, true);
+  EXPECT_EQ(pair.moveAndStep(kInside), 1);
+}
+
+TEST(PhysicsContactLifetime, RemovedBodyReportsNothingAndItsSlotComesBackUnderANewId) {
+  BoxAndSphere pair = triggerAndKinematicSphere();
+  ASSERT_EQ(pair.moveAndStep(kInside), 1);
+  const BodyId removed = pair.sphere;
+  pair.world.removeBody(removed);
+  pair.world.removeBody(removed);
+  EXPECT_FALSE(pair.world.contains(removed));
+  EXPECT_FALSE(pair.world.isEnabled(removed));
+
+  BodyDesc again = sphereAt(kInside, 0.5f, Motion::Kinematic);
+  again.userValue = 77;
+  const BodyId reused = pair.world.addBody(again);
+  EXPECT_EQ(reused.index, removed.index);
+  EXPECT_NE(reused, removed);
+  EXPECT_EQ(pair.world.userValue(reused), 77u);
+
+  pair.world.step(kFrame);
+  EXPECT_EQ(beginsBetween(pair.world, pair.box, reused), 1);
+  EXPECT_EQ(beginsBetween(pair.world, pair.box, removed), 0);
+}
+
+}  // namespace
+}  // namespace engine::test

@@ -1,0 +1,66 @@
+#include <limits>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/platform/physics/bodies.h"
+
+namespace engine::test {
+namespace {
+
+TEST(PhysicsMotion, KinematicBodyBecomesDynamicAndTakesImpulseAndGravity) {
+  PhysicsWorld world;
+  BodyDesc brick = boxAt({0.0f, 5.0f, 0.0f}, glm::vec3(0.25f), Motion::Kinematic);
+  brick.mass = 2.0f;
+  const BodyId id = world.addBody(brick);
+  world.step(0.5f);
+  EXPECT_EQ(world.pose(id).position.y, 5.0f);
+
+  world.setMotion(id, Motion::Dynamic);
+  world.applyImpulse(id, {0.0f, 10.0f, 20.0f});
+  EXPECT_NEAR(world.velocity(id).y, 5.0f, 1e-4);
+  world.step(1.0f / 60.0f);
+  EXPECT_GT(world.pose(id).position.y, 5.0f);
+  EXPECT_GT(world.pose(id).position.z, 0.0f);
+  EXPECT_LT(world.velocity(id).y, 5.0f) << "gravity pulls";
+
+  world.setUseGravity(id, false);
+  const float rising = world.velocity(id).y;
+  world.step(1.0f / 60.0f);
+  EXPECT_NEAR(world.velocity(id).y, rising, 1e-4);
+}
+
+TEST(PhysicsMotion, PoseKeepsTheColliderCentreInTheBodysFrame) {
+  PhysicsWorld world;
+  BodyDesc desc = boxAt({1.0f, 0.0f, 0.0f}, glm::vec3(0.5f));
+  desc.centre = {0.0f, 2.0f, 0.0f};
+  desc.rotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(0.0f, 0.0f, 1.0f));
+  const BodyId id = world.addBody(desc);
+
+  const Pose pose = world.pose(id);
+  EXPECT_NEAR(pose.position.x, 1.0f, 1e-5);
+  EXPECT_NEAR(pose.position.y, 0.0f, 1e-5);
+  std::vector<BodyId> found;
+  world.overlapSphere({-1.0f, 0.0f, 0.0f}, 0.1f, kAllLayers, found);
+  EXPECT_EQ(found, std::vector<BodyId>{id}) << "the centre turned with the body to (-1, 0, 0)";
+}
+
+TEST(PhysicsBadValues, AreRefusedAndTheWorldGoesOn) {
+  PhysicsWorld world;
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  BodyDesc sphere = sphereAt({}, nan, Motion::Dynamic);
+  sphere.layer = 40;
+  sphere.mass = -1.0f;
+  const BodyId id = world.addBody(sphere);
+  world.setPose(id, {nan, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f});
+  world.setVelocity(id, {0.0f, nan, 0.0f});
+  world.applyImpulse(id, {0.0f, 0.0f, std::numeric_limits<float>::infinity()});
+  world.setVelocity(id, {1.0f, 0.0f, 0.0f});
+  world.step(1.0f / 60.0f);
+
+  EXPECT_NEAR(world.pose(id).position.x, 2.0f * PhysicsWorld::kFixedStep, 1e-5);
+  EXPECT_TRUE(world.raycast({-1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, 5.0f, bit(0), false));
+}
+
+}  // namespace
+}  // namespace engine::test

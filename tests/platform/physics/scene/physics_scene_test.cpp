@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/world.h"
+#include "platform/physics/scene/collider.h"
+#include "platform/physics/scene/physics_system.h"
+#include "platform/physics/scene/register.h"
+#include "platform/physics/scene/rigidbody.h"
+
+using namespace engine;
+
+namespace {
+
+struct ContactCounter : Component {
+  int entered = 0;
+  std::string lastOther;
+  void OnTriggerEnter(Collider& other) override {
+    ++entered;
+    lastOther = other.gameObject().name();
+  }
+};
+
+class PhysicsScene : public ::testing::Test {
+ protected:
+  void SetUp() override { registerPhysicsTypes(); }
+  GameObject* makeGate(glm::vec3 at) {
+    GameObject* gate = world.CreateObject("gate");
+    gate->transform().setPosition(at);
+    gate->AddComponent<BoxCollider>()->isTrigger = true;
+    gate->GetComponent<BoxCollider>()->refresh();
+    return gate;
+  }
+  GameObject* makeSquad() {
+    GameObject* squad = world.CreateObject("squad");
+    squad->AddComponent<Rigidbody>()->isKinematic = true;
+    squad->AddComponent<SphereCollider>();
+    return squad;
+  }
+  void run(int frames) {
+    for (int i = 0; i < frames; ++i) world.step(1 / 60.f);
+  }
+  World world{".", 1};
+  PhysicsSystem physics{world};
+};
+
+TEST_F(PhysicsScene, TriggerBeginsOnceOnBothObjectsWhenMovedByItsTransform) {
+  GameObject* gate = makeGate({0, 0, 5});
+  auto* gateCounter = gate->AddComponent<ContactCounter>();
+  GameObject* squad = makeSquad();
+  auto* squadCounter = squad->AddComponent<ContactCounter>();
+  run(2);
+  EXPECT_EQ(gateCounter->entered, 0);
+  for (int i = 0; i < 10; ++i) {
+    squad->transform().setPosition({0, 0, 4.5f + 0.1f * i});
+    run(1);
+  }
+  EXPECT_EQ(gateCounter->entered, 1);
+  EXPECT_EQ(squadCounter->entered, 1);
+  EXPECT_EQ(gateCounter->lastOther, "squad");
+  EXPECT_EQ(squadCounter->lastOther, "gate");
+}
+
+TEST_F(PhysicsScene, SwitchedOffColliderReportsNothing) {
+  GameObject* gate = makeGate({0, 0, 5});
+  auto* counter = gate->AddComponent<ContactCounter>();
+  gate->GetComponent<BoxCollider>()->setEnabled(false);
+  GameObject* squad = makeSquad();
+  squad->transform().setPosition({0, 0, 5});
+  run(3);
+  EXPECT_EQ(counter->entered, 0);
+}
+
+TEST_F(PhysicsScene, RaycastSeesAMovedObjectAtOnceAndNamesItsCollider) {
+  GameObject* block = world.CreateObject("block");
+  block->AddComponent<BoxCollider>();
+  block->transform().setPosition({3, 0, 10});
+  EXPECT_FALSE(physics.Raycast({0, 0, 0}, {0, 0, 1}, 50).has_value());
+  block->transform().setPosition({0, 0, 10});
+  auto hit = physics.Raycast({0, 0, 0}, {0, 0, 1}, 50);
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_EQ(&hit->collider->gameObject(), block);
+  EXPECT_NEAR(hit->distance, 9.5f, 1e-3);
+}
+
+TEST_F(PhysicsScene, DynamicBodiesMoveTheirTransforms) {
+  GameObject* brick = world.CreateObject("brick");
+  auto* rb = brick->AddComponent<Rigidbody>();
+  rb->useGravity = false;
+  brick->AddComponent<BoxCollider>();
+  rb->setVelocity({0, 0, 6});
+  run(30);
+  EXPECT_NEAR(brick->transform().position().z, 3.0f, 0.15f);
+}
+
+}  // namespace
