@@ -7,6 +7,7 @@
 #include "app/squadgun/register_types.h"
 #include "app/squadgun/facilities.h"
 #include "platform/core/world.h"
+#include "platform/physics/scene/physics_system.h"
 #include "platform/prefs/pref_store.h"
 
 namespace squadgun {
@@ -14,7 +15,8 @@ namespace squadgun {
 struct GameRuntime::Parts {
   Options options;
   Facilities facilities;
-  std::unique_ptr<engine::World> world;  // last: destroyed first, before the services it uses
+  std::unique_ptr<engine::World> world;  // destroyed before the facilities it uses
+  std::unique_ptr<engine::PhysicsSystem> physics;  // destroyed first: it hooks into the world
 };
 
 GameRuntime::GameRuntime(const Options& options) : parts_(std::make_unique<Parts>()) {
@@ -24,11 +26,14 @@ GameRuntime::GameRuntime(const Options& options) : parts_(std::make_unique<Parts
   const std::uint64_t seed = options.seed ? *options.seed : std::random_device{}();
   parts_->world = std::make_unique<engine::World>(options.assetDir, seed);
   parts_->facilities.attach(*parts_->world);
+  parts_->physics = std::make_unique<engine::PhysicsSystem>(*parts_->world);
   parts_->world->LoadSceneNow(options.scene);
 }
 
 GameRuntime::~GameRuntime() {
-  if (parts_) parts_->world.reset();
+  if (!parts_) return;
+  parts_->physics.reset();
+  parts_->world.reset();
 }
 
 engine::World& GameRuntime::world() { return *parts_->world; }
