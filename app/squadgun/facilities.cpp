@@ -8,6 +8,7 @@
 #include "platform/render/null_renderer.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/scene/scene_renderer.h"
+#include "platform/tween/transform_tweens.h"
 
 namespace squadgun {
 
@@ -47,6 +48,10 @@ void Facilities::open(const Options& opts) {
   audio = engine::createAudioDevice(options.headless ? engine::AudioBackend::Null : engine::AudioBackend::Sdl);
   sounds = engine::SoundLibrary::loadFile(std::filesystem::path(options.assetDir) / "sounds" / "sounds.json");
   haptics = std::make_unique<engine::Haptics>();
+  engine::useObjectLiveness(tweens);
+  tweens.setSafeMode(true);
+  tweens.setWarningSink([](std::string_view message) { spdlog::warn("[Tween] {}", message); });
+  if (options.seed) tweens.setSeed(*options.seed);
 }
 
 void Facilities::attach(engine::World& world) {
@@ -58,8 +63,11 @@ void Facilities::attach(engine::World& world) {
   world.provide<engine::Renderer>(renderer.get());
   world.provide<engine::MeshCatalog>(meshes.get());
   world.provide<engine::RenderSettings>(&look);
+  world.provide<engine::TweenEngine>(&tweens);
   engine::AudioDevice* device = audio.get();
   engine::World* w = &world;
+  world.addStageHook(engine::FrameStage::Tweens,
+                     [this, w] { tweens.update(w->time().deltaTime(), w->time().unscaledDeltaTime()); });
   world.addStageHook(engine::FrameStage::Late, [device, w] { device->update(w->time().deltaTime()); });
 }
 

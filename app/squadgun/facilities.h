@@ -17,6 +17,7 @@
 #include "platform/render/window.h"
 #include "platform/scene/mesh_catalog.h"
 #include "platform/scene/render_settings.h"
+#include "platform/tween/tween_engine.h"
 
 namespace engine {
 class World;
@@ -36,6 +37,7 @@ struct Facilities {
   std::unique_ptr<engine::AudioDevice> audio;
   engine::SoundLibrary sounds;
   std::unique_ptr<engine::Haptics> haptics;
+  engine::TweenEngine tweens;
 
   // Throws engine::DataError / engine::RenderError with one line.
   void open(const Options& options);
