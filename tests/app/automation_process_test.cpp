@@ -1,0 +1,80 @@
+// The automation protocol, driven from a separate process as an outside tester would.
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "tests/app/protocol_session.h"
+
+using nlohmann::json;
+
+namespace {
+
+const std::vector<std::string> kHeadless = {"--headless", "--automation", "--memory-prefs", "--seed", "7"};
+
+TEST(AutomationProcess, TimeMovesOnlyOnStepAndQuitEndsWithZero) {
+  ProtocolSession s(kHeadless);
+  EXPECT_EQ(s.send({{"cmd", "state"}})["frame"], 0);
+  json step = s.send({{"cmd", "step"}, {"frames", 30}});
+  EXPECT_EQ(step["ok"], true);
+  EXPECT_EQ(step["frame"], 30);
+  EXPECT_NEAR(step["time"].get<double>(), 0.5, 1e-4);
+  EXPECT_EQ(s.send({{"cmd", "state"}})["scene"], 0);
+  EXPECT_EQ(s.send({{"cmd", "quit"}})["ok"], true);
+  EXPECT_EQ(s.finish(), 0);
+}
+
+TEST(AutomationProcess, NonsenseAnswersOkFalseNamingItAndTheProcessGoesOn) {
+  ProtocolSession s(kHeadless);
+  struct Case {
+    json command;
+    const char* named;
+  };
+  const std::vector<Case> cases = {
+      {{{"cmd", "fly"}}, "fly"},
+      {{{"cmd", "get"}, {"component", "NoSuchThing"}, {"field", "x"}}, "NoSuchThing"},
+      {{{"cmd", "get"}, {"component", "SceneCamera"}, {"field", "nope"}}, "nope"},
+      {{{"cmd", "get"}, {"component", "SceneCamera"}, {"field", "fieldOfView"}, {"index", 99}}, "99"},
+      {{{"cmd", "invoke"}, {"component", "SceneCamera"}, {"method", "Explode"}}, "Explode"},
+      {{{"cmd", "step"}, {"frames", -1}}, "frames"},
+      {{{"cmd", "step"}, {"dt", "soon"}}, "dt"},
+      {{{"cmd", "clock"}, {"set", "tomorrow"}}, "set"},
+      {{{"cmd", "set_pref"}, {"key", "_coin"}, {"value", 1.5}}, "value"},
+      {{{"cmd", "load_scene"}, {"index", 42}}, "42"},
+  };
+  for (const Case& c : cases) {
+    json answer = s.send(c.command);
+    EXPECT_EQ(answer["ok"], false) << c.command.dump();
+    EXPECT_NE(answer["error"].get<std::string>().find(c.named), std::string::npos) << answer.dump();
+  }
+  EXPECT_EQ(s.send({{"cmd", "step"}})["ok"], true) << "still answering";
+}
+
+TEST(AutomationProcess, StoreCommandsAndClockRoundTrip) {
+  ProtocolSession s(kHeadless);
+  EXPECT_EQ(s.send({{"cmd", "set_pref"}, {"key", "_probe"}, {"value", 12}})["ok"], true);
+  EXPECT_EQ(s.send({{"cmd", "set_pref"}, {"key", "_text"}, {"value", "hello"}})["ok"], true);
+  json prefs = s.send({{"cmd", "prefs"}})["prefs"];
+  EXPECT_EQ(prefs["_probe"], 12);
+  EXPECT_EQ(prefs["_text"], "hello");
+  s.send({{"cmd", "delete_pref"}, {"key", "_probe"}});
+  EXPECT_FALSE(s.send({{"cmd", "prefs"}})["prefs"].contains("_probe"));
+  EXPECT_EQ(s.send({{"cmd", "clock"}, {"set", "2026-03-01T23:59:50"}})["now"], "2026-03-01T23:59:50");
+  EXPECT_EQ(s.send({{"cmd", "clock"}, {"advance", 20}})["now"], "2026-03-02T00:00:10");
+}
+
+TEST(AutomationProcess, AStoreFileKeepsWhatTheFirstRunWrote) {
+  const auto file = std::filesystem::temp_directory_path() / ("sg_prefs_" + std::to_string(::getpid()) + ".sqlite3");
+  {
+    ProtocolSession s({"--headless", "--automation", "--prefs", file.string()});
+    s.send({{"cmd", "set_pref"}, {"key", "_coin"}, {"value", 1234}});
+    s.send({{"cmd", "quit"}});
+    EXPECT_EQ(s.finish(), 0);
+  }
+  ProtocolSession s({"--headless", "--automation", "--prefs", file.string()});
+  EXPECT_EQ(s.send({{"cmd", "prefs"}})["prefs"]["_coin"], 1234);
+  s.send({{"cmd", "quit"}});
+  s.finish();
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
+}
+
+}  // namespace
