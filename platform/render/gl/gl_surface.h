@@ -1,0 +1,47 @@
+#pragma once
+// A place to draw a frame: a colour texture with depth, drawn through a multisampled framebuffer
+// when samples > 1 and resolved into the texture afterwards. The window's frame and every render
+// target are one of these, so screenshots read the same pixels the player sees.
+#include <cstdint>
+
+#include <glm/vec2.hpp>
+
+#include "platform/render/image.h"
+#include "platform/render/render_types.h"
+
+namespace engine::gl {
+
+class Surface {
+ public:
+  Surface(int width, int height, int samples);
+  ~Surface();
+  Surface(const Surface&) = delete;
+  Surface& operator=(const Surface&) = delete;
+
+  void resize(int width, int height);
+  glm::ivec2 size() const { return size_; }
+  int samples() const { return samples_; }
+
+  void bindForDrawing() const;
+  // Makes the colour texture hold what was drawn.
+  void resolve() const;
+  void copyToWindow(glm::ivec2 windowDrawable) const;
+
+  std::uint32_t colorTexture() const { return colorTexture_; }
+  Image read() const;  // rows top first
+  Rgba8 readPixel(int x, int y) const;  // origin top-left
+
+ private:
+  void create();
+  void destroy();
+
+  glm::ivec2 size_{0};
+  int samples_ = 0;
+  std::uint32_t resolveFbo_ = 0, colorTexture_ = 0, depthBuffer_ = 0;
+  std::uint32_t msaaFbo_ = 0, msaaColor_ = 0, msaaDepth_ = 0;
+};
+
+// The most samples below or at `wanted` that this GL offers; 0 when it has no multisampling.
+int supportedSamples(int wanted);
+
+}  // namespace engine::gl

@@ -1,0 +1,228 @@
+#include "platform/render/gl/sprite_pass.h"
+
+#include <epoxy/gl.h>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/render/font.h"
+#include "platform/render/gl/gl_textures.h"
+#include "platform/render/glyph_atlas.h"
+#include "platform/render/text_geometry.h"
+#include "platform/render/ui_geometry.h"
+
+namespace engine::gl {
+
+namespace {
+
+constexpr const char* kVertexShader = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aOutlineColor;
+layout(location = 4) in vec2 aParams;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vOutlineColor;
+out vec2 vParams;
+void main() {
+  vWorld = aPosition;
+  vUv = aUv;
+  vColor = aColor;
+  vOutlineColor = aOutlineColor;
+  vParams = aParams;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+// vParams.x: 0 a picture (premultiplied texels), 1 distance-field text; vParams.y: outline width.
+constexpr const char* kFragmentShader = R"(
+in vec3 vWorld;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vOutlineColor;
+in vec2 vParams;
+uniform sampler2D uTexture;
+uniform vec3 uCamera;
+uniform vec4 uFogColor;
+uniform vec2 uFogRange;
+layout(location = 0) out vec4 oColor;
+const float kEdge = 128.0 / 255.0;
+vec4 premultiplied(vec4 c) { return vec4(c.rgb * c.a, c.a); }
+void main() {
+  vec4 color;
+  if (vParams.x < 0.5) {
+    color = texture(uTexture, vUv) * premultiplied(vColor);
+  } else {
+    float d = texture(uTexture, vUv).r;
+    float smoothing = max(fwidth(d) * 0.75, 0.002);
+    float fill = smoothstep(kEdge - smoothing, kEdge + smoothing, d);
+    float outer = smoothstep(kEdge - vParams.y - smoothing, kEdge - vParams.y + smoothing, d);
+    vec4 face = premultiplied(vColor) * fill;
+    color = face + premultiplied(vOutlineColor) * outer * (1.0 - face.a);
+  }
+  float fog = clamp((distance(vWorld, uCamera) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.0001), 0.0, 1.0);
+  color.rgb = mix(color.rgb, uFogColor.rgb * color.a, fog * uFogColor.a);
+  oColor = color;
+}
+)";
+
+}  // namespace
+
+SpritePass::SpritePass(const Font& font, GlyphAtlas& atlas)
+    : font_(font), atlas_(atlas), program_("sprite", kVertexShader, kFragmentShader) {
+  uViewProjection_ = program_.uniform("uViewProjection");
+  uCamera_ = program_.uniform("uCamera");
+  uFogColor_ = program_.uniform("uFogColor");
+  uFogRange_ = program_.uniform("uFogRange");
+  uTexture_ = program_.uniform("uTexture");
+
+  glGenVertexArrays(1, &vao_);
+  glBindVertexArray(vao_);
+  glGenBuffers(1, &vertexBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  constexpr auto stride = GLsizei(sizeof(SpriteVertex));
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(SpriteVertex, position));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(SpriteVertex, uv));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, (void*)offsetof(SpriteVertex, color));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, (void*)offsetof(SpriteVertex, outlineColor));
+  glEnableVertexAttribArray(4);
+  glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(SpriteVertex, mode));
+  glBindVertexArray(0);
+
+  glGenTextures(1, &atlasTexture_);
+  glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kSize, GlyphAtlas::kSize, 0, GL_RED, GL_UNSIGNED_BYTE,
+               atlas_.pixels().data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+SpritePass::~SpritePass() {
+  glDeleteTextures(1, &atlasTexture_);
+  glDeleteBuffers(1, &vertexBuffer_);
+  glDeleteVertexArrays(1, &vao_);
+}
+
+void SpritePass::uploadAtlas() {
+  if (!atlas_.takeChanged()) return;
+  glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::kSize, GlyphAtlas::kSize, GL_RED, GL_UNSIGNED_BYTE,
+                  atlas_.pixels().data());
+}
+
+void SpritePass::addRange(std::size_t first, std::uint32_t texture, std::optional<glm::ivec4> scissor) {
+  const auto count = std::uint32_t(vertices_.size() - first);
+  if (count == 0) return;
+  if (!ranges_.empty() && ranges_.back().texture == texture && ranges_.back().scissor == scissor &&
+      ranges_.back().first + ranges_.back().count == first) {
+    ranges_.back().count += count;
+    return;
+  }
+  ranges_.push_back({std::uint32_t(first), count, texture, scissor});
+}
+
+void SpritePass::drawLabels(const RenderFrame& frame, const glm::mat4& viewProjection, FrameStats& stats) {
+  vertices_.clear();
+  ranges_.clear();
+  const glm::mat4& view = frame.camera.view;
+  const glm::vec3 right(view[0][0], view[1][0], view[2][0]);
+  const glm::vec3 up(view[0][1], view[1][1], view[2][1]);
+  for (const TextLabel& label : frame.labels) {
+    glyphs_.clear();
+    layoutText(font_, frame.textOf(label.text), label.height, Rect{}, HAlign::Center, VAlign::Middle, glyphs_);
+    const std::size_t first = vertices_.size();
+    appendTextGeometry(atlas_, glyphs_, label.height, label.color, label.outline, {label.position, right, -up},
+                       vertices_);
+    addRange(first, atlasTexture_, std::nullopt);
+  }
+  if (vertices_.empty()) return;
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  const glm::vec4 fog(glm::vec3(frame.fog.color), frame.fog.enabled ? 1.0f : 0.0f);
+  flush(viewProjection, frame.camera.position, fog, {frame.fog.start, frame.fog.end}, stats);
+  glDepthMask(GL_TRUE);
+}
+
+void SpritePass::drawUi(const RenderFrame& frame, glm::ivec2 drawable, bool flipped, const Textures& textures,
+                        FrameStats& stats) {
+  vertices_.clear();
+  ranges_.clear();
+  const glm::vec2 uiSize = frame.uiSize.x > 0.0f && frame.uiSize.y > 0.0f ? frame.uiSize : glm::vec2(drawable);
+  const glm::vec2 scale = glm::vec2(drawable) / uiSize;
+  for (const UiItem& item : frame.ui) {
+    std::optional<glm::ivec4> scissor;
+    if (item.clip) {
+      const Rect& c = *item.clip;
+      const float bottom = flipped ? c.y * scale.y : float(drawable.y) - (c.y + c.height) * scale.y;
+      scissor = glm::ivec4(int(c.x * scale.x), int(bottom), int(c.width * scale.x), int(c.height * scale.y));
+    }
+    const std::size_t first = vertices_.size();
+    if (const auto* quad = std::get_if<UiQuad>(&item.command)) {
+      appendQuadGeometry(*quad, vertices_);
+      addRange(first, textures.glName(quad->texture), scissor);
+    } else {
+      const UiText& text = std::get<UiText>(item.command);
+      glyphs_.clear();
+      layoutText(font_, frame.textOf(text.text), text.pixelSize, text.rect, text.hAlign, text.vAlign, glyphs_);
+      appendTextGeometry(atlas_, glyphs_, text.pixelSize, text.color, text.outline, {}, vertices_);
+      addRange(first, atlasTexture_, scissor);
+    }
+  }
+  if (vertices_.empty()) return;
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  const glm::mat4 projection = flipped ? glm::ortho(0.0f, uiSize.x, 0.0f, uiSize.y, -1.0f, 1.0f)
+                                       : glm::ortho(0.0f, uiSize.x, uiSize.y, 0.0f, -1.0f, 1.0f);
+  flush(projection, glm::vec3(0.0f), glm::vec4(0.0f), {0.0f, 1.0f}, stats);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void SpritePass::flush(const glm::mat4& transform, const glm::vec3& camera, const glm::vec4& fog,
+                       glm::vec2 fogRange, FrameStats& stats) {
+  uploadAtlas();
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  const std::size_t bytes = vertices_.size() * sizeof(SpriteVertex);
+  if (bytes > vertexCapacity_) vertexCapacity_ = std::max(bytes, vertexCapacity_ * 2);
+  // A fresh store each time, so this upload never waits for the last draw from the old one.
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexCapacity_), nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), vertices_.data());
+  program_.use();
+  glUniformMatrix4fv(uViewProjection_, 1, GL_FALSE, glm::value_ptr(transform));
+  glUniform3fv(uCamera_, 1, glm::value_ptr(camera));
+  glUniform4fv(uFogColor_, 1, glm::value_ptr(fog));
+  glUniform2f(uFogRange_, fogRange.x, fogRange.y);
+  glUniform1i(uTexture_, 0);
+  glActiveTexture(GL_TEXTURE0);
+  for (const Range& r : ranges_) {
+    if (r.scissor) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(r.scissor->x, r.scissor->y, std::max(r.scissor->z, 0), std::max(r.scissor->w, 0));
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
+    glBindTexture(GL_TEXTURE_2D, r.texture);
+    glDrawArrays(GL_TRIANGLES, GLint(r.first), GLsizei(r.count));
+    ++stats.drawCalls;
+  }
+  glBindVertexArray(0);
+}
+
+}  // namespace engine::gl

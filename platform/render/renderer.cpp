@@ -1,0 +1,58 @@
+#include "platform/render/renderer.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include <spdlog/spdlog.h>
+
+#include "platform/render/svg_image.h"
+#include "platform/render/text_layout.h"
+
+namespace engine {
+
+Renderer::Renderer(const RendererOptions& options) : font_(std::make_unique<Font>(options.font)) {}
+
+Renderer::~Renderer() = default;
+
+glm::vec2 Renderer::measureText(std::string_view text, float pixelSize) const {
+  return engine::measureText(*font_, text, pixelSize);
+}
+
+TextureId Renderer::createTexture(std::span<const std::uint8_t> rgba, int width, int height) {
+  assert(width > 0 && height > 0 && rgba.size() == std::size_t(width) * height * 4 &&
+         "createTexture needs width * height * 4 bytes");
+  return uploadTexture(Image{width, height, {rgba.begin(), rgba.end()}});
+}
+
+TextureId Renderer::loadSvg(const std::filesystem::path& path, int widthPx, int heightPx) {
+  const auto key = std::make_tuple(path.lexically_normal(), widthPx, heightPx);
+  if (auto it = svgCache_.find(key); it != svgCache_.end()) return it->second;
+  const SvgResult svg = rasteriseSvg(path, widthPx, heightPx);
+  if (!svg.ok()) {
+    spdlog::error("{}", svg.error);
+    return {};
+  }
+  const TextureId texture = uploadTexture(svg.image);
+  svgCache_.emplace(key, texture);
+  return texture;
+}
+
+void Renderer::destroyTexture(TextureId texture) {
+  if (texture.isNone()) return;
+  std::erase_if(svgCache_, [texture](const auto& entry) { return entry.second == texture; });
+  releaseTexture(texture);
+}
+
+void Renderer::countFrame(const RenderFrame& frame) {
+  stats_ = {};
+  stats_.meshInstances = frame.meshes.size();
+  stats_.transparentInstances = std::size_t(
+      std::count_if(frame.meshes.begin(), frame.meshes.end(), [](const MeshInstance& m) { return m.transparent; }));
+  stats_.labels = frame.labels.size();
+  for (const UiItem& item : frame.ui) {
+    if (std::holds_alternative<UiQuad>(item.command)) ++stats_.uiQuads;
+    else ++stats_.uiTexts;
+  }
+}
+
+}  // namespace engine
