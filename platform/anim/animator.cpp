@@ -1,0 +1,110 @@
+#include "platform/anim/animator.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include <spdlog/spdlog.h>
+
+#include "platform/core/game_object.h"
+#include "platform/core/reflect/type_builder.h"
+#include "platform/core/world.h"
+
+namespace engine {
+
+namespace {
+
+// A one-shot state's clock stops at its end; a looping one runs on.
+float advanceClock(const Motion& motion, float time, float dt) {
+  const float next = time + dt;
+  return motion.duration > 0.0f ? std::min(next, motion.duration) : next;
+}
+
+FigurePose poseOf(const Motion& motion, float time, const MotionStyle& style) {
+  FigurePose pose{};
+  motion.pose(time, style, pose);
+  return pose;
+}
+
+}  // namespace
+
+void Animator::Reflect(TypeBuilder<Animator>& t) {
+  t.field("figure", &Animator::figure)
+      .field("speed", &Animator::speed)
+      .property("CurrentState", &Animator::CurrentState)
+      .method("Play", &Animator::Play)
+      .method("CrossFade", &Animator::CrossFade);
+}
+
+void Animator::Awake() {
+  if (!bind() || current_) return;
+  const Motion* initial = figure_->findMotion(figure_->initialState);
+  assert(initial && "A figure's initial state must be one of its motions.");
+  enter(*initial);
+}
+
+void Animator::Update() { advance(world().time().deltaTime()); }
+
+bool Animator::bind() {
+  if (bound_) return figure_ != nullptr;
+  bound_ = true;
+  figure_ = findFigure(figure);
+  if (!figure_) {
+    spdlog::warn("[Animator] Unknown figure \"{}\" on {}", figure, gameObject().name());
+    return false;
+  }
+  rig_.bind(transform(), *figure_);
+  return true;
+}
+
+const Motion* Animator::motionFor(const std::string& state) {
+  if (!bind()) return nullptr;
+  const Motion* motion = figure_->findMotion(state);
+  if (!motion) spdlog::warn("[Animator] Unknown state \"{}\" for figure {} on {}", state, figure, gameObject().name());
+  return motion;
+}
+
+void Animator::enter(const Motion& motion) {
+  current_ = &motion;
+  currentName_ = motion.state;
+  time_ = 0.0f;
+}
+
+void Animator::Play(const std::string& state) {
+  const Motion* motion = motionFor(state);
+  if (!motion) return;
+  fadingOut_ = nullptr;
+  enter(*motion);
+}
+
+void Animator::CrossFade(const std::string& state, float seconds) {
+  const Motion* motion = motionFor(state);
+  if (!motion) return;
+  if (seconds <= 0.0f || !current_) {
+    Play(state);
+    return;
+  }
+  fadingOut_ = current_;
+  fadingOutTime_ = time_;
+  fadeElapsed_ = 0.0f;
+  fadeDuration_ = seconds;
+  enter(*motion);
+}
+
+void Animator::advance(float dt) {
+  if (!current_) return;
+  const MotionStyle& style = figure_->style;
+  const float step = dt * speed * style.tempo;
+  time_ = advanceClock(*current_, time_, step);
+  FigurePose pose = poseOf(*current_, time_, style);
+  if (fadingOut_) {
+    fadingOutTime_ = advanceClock(*fadingOut_, fadingOutTime_, step);
+    fadeElapsed_ += dt;
+    const float weight = std::min(fadeElapsed_ / fadeDuration_, 1.0f);
+    const FigurePose from = poseOf(*fadingOut_, fadingOutTime_, style);
+    for (std::size_t i = 0; i < kMaxFigureParts; ++i) pose[i] = mixPoses(from[i], pose[i], weight);
+    if (weight >= 1.0f) fadingOut_ = nullptr;
+  }
+  rig_.apply(pose);
+}
+
+}  // namespace engine
