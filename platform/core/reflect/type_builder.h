@@ -34,7 +34,7 @@ Json resultToJson(R&& value) {
 template <class C, class R, class... A, class Fn, std::size_t... I>
 MethodResult invokeWith(C* self, Fn fn, const Json& args, ValueContext& ctx, std::index_sequence<I...>) {
   std::tuple<std::decay_t<A>...> storage{};
-  std::size_t next = 0;
+  [[maybe_unused]] std::size_t next = 0;
   auto take = [&](auto& slot, auto outTag) {
     if constexpr (!decltype(outTag)::value) {
       const std::size_t k = next++;
