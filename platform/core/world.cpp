@@ -127,6 +127,7 @@ void World::onComponentAttached(Component& component) {
   }
   if (holdDepth_ > 0 || component.owner_->home_ == ObjectHome::Prototype) return;
   if (!component.owner_->activeInHierarchy()) return;
+  LifecycleCallScope scope(*this);
   component.awoken_ = true;
   component.Awake();
   if (component.enabled_ && !component.enabledCalled_ && component.owner_->activeInHierarchy() && !component.owner_->destroying_) {
@@ -141,6 +142,7 @@ void World::onComponentAttached(Component& component) {
 
 void World::activateTree(GameObject& root) {
   if (root.home_ == ObjectHome::Prototype || !root.activeInHierarchy()) return;
+  LifecycleCallScope scope(*this);
   awakeAndEnable(root);
 }
 
@@ -188,6 +190,7 @@ void World::onActiveChanged(GameObject& object, bool wasActiveInHierarchy) {
   if (holdDepth_ > 0 || object.home_ == ObjectHome::Prototype) return;
   const bool now = object.activeInHierarchy();
   if (now == wasActiveInHierarchy) return;
+  LifecycleCallScope scope(*this);
   if (now) {
     awakeAndEnable(object);
   } else {
@@ -202,6 +205,7 @@ void World::onActiveChanged(GameObject& object, bool wasActiveInHierarchy) {
 void World::onEnabledChanged(Component& c) {
   if (holdDepth_ > 0 || c.owner_->home_ == ObjectHome::Prototype || !c.awoken_) return;
   if (!c.owner_->activeInHierarchy()) return;
+  LifecycleCallScope scope(*this);
   if (c.enabled_ && !c.enabledCalled_) {
     c.enabledCalled_ = true;
     c.OnEnable();
@@ -295,7 +299,7 @@ void World::Destroy(GameObject* object, float delay) {
   };
   mark(*object);
   destroyQueue_.push_back(object->id());
-  if (!inFrame_) flushDestruction();
+  if (!inFrame_ && lifecycleCallDepth_ == 0) flushDestruction();
 }
 
 void World::Destroy(Component* component, float delay) {
@@ -305,7 +309,7 @@ void World::Destroy(Component* component, float delay) {
     return;
   }
   componentDestroyQueue_.push_back(component->id());
-  if (!inFrame_) flushDestruction();
+  if (!inFrame_ && lifecycleCallDepth_ == 0) flushDestruction();
 }
 
 void World::flushDestruction() {

@@ -146,6 +146,15 @@ class World {
   void loadScenePending();
   void forgetComponent(Component& component);
   void compactLive();
+  // Held while creation and enable calls run outside a frame: a Destroy they ask for (a duplicate
+  // singleton destroying itself in Awake) waits until the outermost call has returned.
+  struct LifecycleCallScope {
+    explicit LifecycleCallScope(World& w) : world(w) { ++world.lifecycleCallDepth_; }
+    ~LifecycleCallScope() {
+      if (--world.lifecycleCallDepth_ == 0 && !world.inFrame_) world.flushDestruction();
+    }
+    World& world;
+  };
 
   std::filesystem::path assetDir_;
   FrameClock clock_;
@@ -170,6 +179,7 @@ class World {
   std::vector<TimedDestroy> timedDestroys_;
   int holdDepth_ = 0;
   bool inFrame_ = false;
+  int lifecycleCallDepth_ = 0;
   bool liveDirty_ = false;
 
   std::vector<std::string> scenePaths_;

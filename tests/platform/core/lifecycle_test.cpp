@@ -119,3 +119,24 @@ TEST_F(Lifecycle, DelayedDestroyCountsDownInEngineTime) {
 }
 
 }  // namespace
+
+namespace {
+
+struct SelfDestroyer : engine::Component {
+  bool afterDestroy = false;
+  void Awake() override {
+    world().Destroy(&gameObject());
+    afterDestroy = true;  // this object must still be alive here
+  }
+};
+
+TEST(LifecycleOutsideAFrame, ADestroyAskedForInAwakeWaitsForTheCallToReturn) {
+  engine::World world(CORE_TEST_ASSETS, 1);
+  engine::GameObject* o = world.CreateObject("dup");
+  engine::Ref<engine::GameObject> ref(o);
+  auto* d = o->AddComponent<SelfDestroyer>();
+  (void)d;
+  EXPECT_FALSE(ref) << "destroyed once Awake returned";
+}
+
+}  // namespace

@@ -1,0 +1,16 @@
+#include "framework/register.h"
+
+#include "framework/pool/pool_object.h"
+#include "framework/sound/audio_source.h"
+#include "framework/sound/sound_manager.h"
+#include "platform/core/reflect/type_builder.h"
+
+namespace Quorvane {
+
+void registerFrameworkTypes() {
+  engine::registerType<PoolObject>();
+  engine::registerType<AudioSource>();
+  engine::registerType<SoundManager>();
+}
+
+}  // namespace Quorvane

@@ -1,0 +1,58 @@
+#pragma once
+// SoundManager: the persistent manager that plays the game's sounds by id and keeps the three
+// player settings (music, sound effects, vibration) in the preference store. Each playback is a
+// child object "sound_" + id with its own AudioSource; one-shots are removed the frame after they
+// end, loops stay until stopped. Every sound actually started is recorded as a "sound" event.
+#include <string>
+#include <vector>
+
+#include "framework/singletons/mono_singleton.h"
+#include "framework/sound/sound_info.h"
+
+namespace Quorvane {
+
+class SoundManager : public MonoSingleton<SoundManager> {
+ public:
+  static constexpr const char* TypeName = "SoundManager";
+  static void Reflect(engine::TypeBuilder<SoundManager>& t);
+
+  // Registers, then reads the three settings from the store with their defaults.
+  void Awake() override;
+  // Starts, looping, every entry marked to play on start (if its type is on).
+  void Start() override;
+  // Removes the one-shot playbacks that have ended.
+  void Update() override;
+
+  void Play(const std::string& id) { Play(id, false, 0); }
+  void Play(const std::string& id, bool loop, float playDelay);
+  // Stops every playback of that id, one-shot and looping.
+  void Stop(const std::string& id);
+  // Stops every playback of that type, one-shot and looping.
+  void Stop(SoundType type);
+  void SetSoundTypeOnOff(SoundType type, bool isOn);
+  void SwitchSoundSetting(SoundType type);
+  void SwitchVibrateSetting(bool isOn);
+
+  bool IsMusicOn() const { return isMusicOn_; }
+  bool IsSoundOn() const { return isSoundOn_; }
+  bool IsVibrateOn() const { return isVibrateOn_; }
+  const std::vector<PlayingSound>& playingAudioSources() const { return playingAudioSources_; }
+  const std::vector<PlayingSound>& loopingAudioSources() const { return loopingAudioSources_; }
+
+  std::vector<SoundInfo> soundInfos;
+
+ private:
+  bool isTypeOn(SoundType type) const { return type == SoundType::Music ? isMusicOn_ : isSoundOn_; }
+  void playStartSounds(SoundType type);
+  // Stops and removes every entry of `list` that `matches`.
+  template <class Match>
+  void stopWhere(std::vector<PlayingSound>& list, Match matches);
+
+  std::vector<PlayingSound> playingAudioSources_;
+  std::vector<PlayingSound> loopingAudioSources_;
+  bool isMusicOn_ = false;
+  bool isSoundOn_ = true;
+  bool isVibrateOn_ = true;
+};
+
+}  // namespace Quorvane

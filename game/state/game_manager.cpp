@@ -1,0 +1,76 @@
+// GameManager: lifecycle, the store access under every property, and the run's in-memory values.
+#include "game/state/game_manager.h"
+
+#include <cassert>
+#include <string_view>
+
+#include <spdlog/spdlog.h>
+
+#include "framework/sound/haptic_pulse.h"
+#include "framework/sound/sound_manager.h"
+#include "game/state/saturating.h"
+#include "platform/input/input.h"
+#include "platform/prefs/pref_store.h"
+#include "platform/tween/tween_engine.h"
+
+namespace game {
+
+namespace {
+constexpr int kTweenCapacity = 5000;
+constexpr int kSequenceCapacity = 5000;
+constexpr int kStarterGuns = 3;
+constexpr int kDebugCoins = 5000;
+}  // namespace
+
+void GameManager::Awake() {
+  MonoSingleton::Awake();
+  if (!isRegisteredInstance()) return;
+  if (engine::TweenEngine* tweens = world().service<engine::TweenEngine>()) {
+    tweens->setSafeMode(true);
+    tweens->setWarningSink([](std::string_view message) { spdlog::warn("[Tween] {}", message); });
+    tweens->setCapacity(kTweenCapacity, kSequenceCapacity);
+  }
+}
+
+void GameManager::Start() {
+  levelMode_ = 0;
+  for (int gun = 0; gun < kStarterGuns; ++gun) UnlockGun(gun);
+  stickmanNumb_ = StickmanLevel();
+}
+
+void GameManager::Update() {
+  const engine::Input* input = world().service<engine::Input>();
+  if (!input) return;
+  if (input->GetKeyDown("U")) SetCoin(kDebugCoins);
+  if (input->GetKeyDown("N")) add(stored::kLevel, 1);
+}
+
+engine::PrefStore& GameManager::store() const {
+  engine::PrefStore* prefs = world().service<engine::PrefStore>();
+  assert(prefs && "GameManager keeps the progress in the world's PrefStore service: provide one first.");
+  return *prefs;
+}
+
+int GameManager::read(const stored::IntKey& key) const { return store().getInt(key.key, key.fallback); }
+
+void GameManager::write(const stored::IntKey& key, int value) { store().setInt(key.key, value); }
+
+void GameManager::add(const stored::IntKey& key, std::int64_t delta) { write(key, saturatingAdd(read(key), delta)); }
+
+void GameManager::playSound(const char* id) {
+  if (Quorvane::SoundManager* sound = Quorvane::SoundManager::Instance()) sound->Play(id);
+}
+
+void GameManager::UpdateStickmanNumb(int numb) {
+  stickmanNumb_ = numb;
+  OnStickmanNumbChange.raise(numb);
+}
+
+void GameManager::SetEarnedCoin(int multiplier) {
+  incomeMultiplier_ = multiplier;
+  earnedCoin_ = int(std::int64_t(multiplier) * Income() / 10);
+}
+
+void GameManager::Vibrate() { Quorvane::pulseHeavyHaptic(world()); }
+
+}  // namespace game

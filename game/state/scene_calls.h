@@ -1,0 +1,23 @@
+#pragma once
+// Calls on managers that live in other parts of the game (the squad's player controller, the
+// currency bar), reached by their reflected type name so that this facility does not link them.
+// When the registry or the loaded scenes hold no such component the call is skipped.
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+class World;
+}
+
+namespace game::scene_calls {
+
+inline constexpr std::string_view kPlayerController = "PlayerController";
+inline constexpr std::string_view kCurrencyBar = "CurrencyBar";
+
+// Calls `method` with `args` on the first active component of type `typeName`, in hierarchy
+// order; false (and nothing called) when there is none.
+bool callFirstOfType(engine::World& world, std::string_view typeName, std::string_view method,
+                     const nlohmann::json& args = nlohmann::json::array());
+
+}  // namespace game::scene_calls

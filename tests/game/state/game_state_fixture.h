@@ -1,0 +1,57 @@
+#pragma once
+// A world with the services GameManager uses (in-memory store, null audio, haptics, a fixed local
+// clock) and stand-ins for the managers of other parts that it calls by type name.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/state/game_manager.h"
+#include "platform/audio/null_audio_device.h"
+#include "platform/audio/sound_library.h"
+#include "platform/clock/local_clock.h"
+#include "platform/core/world.h"
+#include "platform/haptics/haptics.h"
+#include "platform/prefs/pref_store.h"
+
+namespace gamestate_test {
+
+// Stands in for the squad's player controller: counts IncreaseStickman calls.
+class PlayerController : public engine::Component {
+ public:
+  static constexpr const char* TypeName = "PlayerController";
+  static void Reflect(engine::TypeBuilder<PlayerController>& t);
+  void IncreaseStickman() { ++increases; }
+  int increases = 0;
+};
+
+// Stands in for the currency bar: keeps the balances it was shown.
+class CurrencyBar : public engine::Component {
+ public:
+  static constexpr const char* TypeName = "CurrencyBar";
+  static void Reflect(engine::TypeBuilder<CurrencyBar>& t);
+  void SetCoinText(int numb) { shown.push_back(numb); }
+  std::vector<int> shown;
+};
+
+class GameStateTest : public ::testing::Test {
+ protected:
+  explicit GameStateTest(const char* assetDir = SQUADGUN_ASSET_DIR);
+  void SetUp() override;
+
+  // A GameManager on its own object, created at once, with the game's gun catalogue.
+  game::GameManager& makeGameManager();
+  // A SoundManager with an "upgrade" entry, created at once.
+  void makeSoundManager();
+  std::vector<std::string> events(const std::string& kind);
+
+  std::unique_ptr<engine::PrefStore> store = engine::makeMemoryPrefStore();
+  engine::NullAudioDevice device;
+  engine::SoundLibrary library;
+  engine::Haptics haptics;
+  engine::LocalClock clock;
+  engine::World world;
+};
+
+}  // namespace gamestate_test
