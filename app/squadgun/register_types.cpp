@@ -1,6 +1,8 @@
 #include "app/squadgun/register_types.h"
 
+#include "framework/register.h"
 #include "game/state/camera_rig/register.h"
+#include "game/state/register.h"
 #include "platform/anim/register.h"
 #include "platform/camera/register.h"
 #include "platform/physics/scene/register.h"
@@ -14,6 +16,8 @@ void registerAllTypes() {
   engine::registerAnimTypes();
   engine::registerCameraTypes();
   game::registerGameCameraTypes();
+  Quorvane::registerFrameworkTypes();
+  game::registerGameStateTypes();
 }
 
 }  // namespace squadgun

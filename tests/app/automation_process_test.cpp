@@ -78,3 +78,37 @@ TEST(AutomationProcess, AStoreFileKeepsWhatTheFirstRunWrote) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AutomationProcess, GameManagerUpgradeThroughTheProtocolReachesTheStore) {
+  ProtocolSession s(kHeadless);
+  EXPECT_EQ(s.send({{"cmd", "get"}, {"component", "GameManager"}, {"field", "Coin"}})["value"], 55);
+  json upgrade = s.send({{"cmd", "invoke"}, {"component", "GameManager"}, {"method", "UpgradeDamage"}, {"args", {0}}});
+  EXPECT_EQ(upgrade["ok"], true) << upgrade.dump();
+  json prefs = s.send({{"cmd", "prefs"}})["prefs"];
+  EXPECT_EQ(prefs["_damage"], 15);
+  EXPECT_EQ(prefs["_damage_level"], 2);
+  EXPECT_EQ(prefs["_coin"], 0);
+  s.send({{"cmd", "step"}});  // the first frame owns the starter guns
+  json skin = s.send({{"cmd", "invoke"}, {"component", "GameManager"}, {"method", "GetUnlockedSkin"}});
+  EXPECT_EQ(skin["result"], true);
+  EXPECT_EQ(skin["out"], json::array({3}));
+}
+
+TEST(AutomationProcess, SoundsShowAsEventsUntilSoundEffectsAreSwitchedOff) {
+  ProtocolSession s(kHeadless);
+  s.send({{"cmd", "step"}});
+  s.send({{"cmd", "events"}});
+  s.send({{"cmd", "invoke"}, {"component", "SoundManager"}, {"method", "Play"}, {"args", {"coin"}}});
+  json events = s.send({{"cmd", "events"}})["events"];
+  ASSERT_EQ(events.size(), 1u) << events.dump();
+  EXPECT_EQ(events[0]["kind"], "sound");
+  EXPECT_EQ(events[0]["detail"], "coin");
+  s.send({{"cmd", "invoke"}, {"component", "SoundManager"}, {"method", "SetSoundTypeOnOff"}, {"args", {0, false}}});
+  s.send({{"cmd", "invoke"}, {"component", "SoundManager"}, {"method", "Play"}, {"args", {"coin"}}});
+  EXPECT_TRUE(s.send({{"cmd", "events"}})["events"].empty());
+  EXPECT_EQ(s.send({{"cmd", "prefs"}})["prefs"]["_set_sound"], 0);
+}
+
+}  // namespace
