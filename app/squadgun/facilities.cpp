@@ -64,6 +64,7 @@ void Facilities::attach(engine::World& world) {
   world.provide<engine::MeshCatalog>(meshes.get());
   world.provide<engine::RenderSettings>(&look);
   world.provide<engine::TweenEngine>(&tweens);
+  input.attach(world);
   engine::AudioDevice* device = audio.get();
   engine::World* w = &world;
   world.addStageHook(engine::FrameStage::Tweens,
@@ -77,6 +78,7 @@ bool Facilities::pumpWindow() {
   for (const engine::WindowEvent& e : window->pollEvents()) {
     if (e.type == engine::WindowEventType::Quit) quit = true;
     if (e.type == engine::WindowEventType::KeyDown && e.key == "F11" && !e.repeat) window->toggleFullscreen();
+    input.handle(e);
   }
   return quit;
 }

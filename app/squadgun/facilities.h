@@ -11,6 +11,7 @@
 #include "platform/audio/sound_library.h"
 #include "platform/clock/local_clock.h"
 #include "platform/haptics/haptics.h"
+#include "platform/input/input.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/render/render_frame.h"
 #include "platform/render/renderer.h"
@@ -38,6 +39,7 @@ struct Facilities {
   engine::SoundLibrary sounds;
   std::unique_ptr<engine::Haptics> haptics;
   engine::TweenEngine tweens;
+  engine::Input input;
 
   // Throws engine::DataError / engine::RenderError with one line.
   void open(const Options& options);

@@ -40,6 +40,8 @@ engine::World& GameRuntime::world() { return *parts_->world; }
 
 engine::PrefStore& GameRuntime::prefs() { return *parts_->facilities.prefs; }
 
+engine::Input& GameRuntime::input() { return parts_->facilities.input; }
+
 bool GameRuntime::headless() const { return !parts_->facilities.window; }
 
 void GameRuntime::frame(float dt) {

@@ -16,6 +16,7 @@ class World;
 class Window;
 class Renderer;
 class PrefStore;
+class Input;
 }  // namespace engine
 
 namespace squadgun {
@@ -28,6 +29,7 @@ class GameRuntime {
 
   engine::World& world();
   engine::PrefStore& prefs();
+  engine::Input& input();
   // One frame: window events, the world's step, and drawing when there is a renderer.
   void frame(float dt);
   bool quitRequested() const { return quit_; }

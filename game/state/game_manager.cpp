@@ -8,6 +8,7 @@
 
 #include "framework/sound/haptic_pulse.h"
 #include "framework/sound/sound_manager.h"
+#include "game/state/camera_rig/game_camera.h"
 #include "game/state/saturating.h"
 #include "platform/input/input.h"
 #include "platform/prefs/pref_store.h"
@@ -33,6 +34,7 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
+  m_GameCamera = world().FindObjectOfType<GameCamera>();
   levelMode_ = 0;
   for (int gun = 0; gun < kStarterGuns; ++gun) UnlockGun(gun);
   stickmanNumb_ = StickmanLevel();

@@ -16,13 +16,17 @@
 #include "game/state/callback_list.h"
 #include "game/state/gun_data.h"
 #include "game/state/stored_keys.h"
+#include "framework/popups/popup_data.h"
 #include "platform/core/asset.h"
+#include "platform/core/ref.h"
 
 namespace engine {
 class PrefStore;
 }
 
 namespace game {
+
+class GameCamera;
 
 class GameManager : public Quorvane::MonoSingleton<GameManager> {
  public:
@@ -140,6 +144,26 @@ class GameManager : public Quorvane::MonoSingleton<GameManager> {
   // The gun catalogue, set in the scene.
   engine::Asset<GunData> _gunData;
 
+  // ---- the run's flow --------------------------------------------------------------------
+  // Play pressed: the squad runs, its figures run, the run camera follows.
+  void StartGame();
+  // Switches the camera rig's view, finding the rig again when it is gone (after a reload).
+  void SwapGameCamera(const std::string& name);
+  // The squad passed the finish gate (IsFinish already set).
+  void PlayerReachFinish();
+  // The squad reached the treasure chest (it already won).
+  void CollectTreasure();
+  void LevelCleared();
+  void LevelFailed();
+  // A money pickup on the road.
+  void CollectMoney(int numb);
+  // The coin range of the treasure at a stored level: [low, high).
+  static std::pair<int, int> TreasureRange(int level);
+  // True once a run has ended and its popup was asked for (the development reload binding).
+  bool IsEndPopupDue() const { return endPopupDue_; }
+  // Reloads the game scene for the next level (what leaving an end-of-run popup does).
+  void ReloadForNextRun();
+
   // Called once per normal level cleared: difficulty up, level + 1, the five-step cycle and the
   // environment advance. Public so that the flow and tests reach it.
   void LevelUp();
@@ -153,6 +177,12 @@ class GameManager : public Quorvane::MonoSingleton<GameManager> {
   void playSound(const char* id);
   std::vector<GunInfo> gunInfoMatches(int gunId) const;
 
+  void ShowClearedPopup();
+  void ShowFailedPopup();
+  void showEndPopup(const std::string& id, Quorvane::PopupData data);
+
+  engine::Ref<GameCamera> m_GameCamera;
+  bool endPopupDue_ = false;
   int stickmanNumb_ = 0;
   int incomeMultiplier_ = 0;
   int levelMode_ = 0;

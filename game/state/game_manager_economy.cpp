@@ -3,6 +3,7 @@
 
 #include "game/state/game_manager.h"
 #include "game/state/saturating.h"
+#include "game/player/player_controller.h"
 #include "game/state/scene_calls.h"
 #include "game/state/upgrade_prices.h"
 
@@ -30,7 +31,7 @@ void GameManager::SpendCoin(int amount, bool changeText) {
 
 void GameManager::UpgradeStickman(int code) {
   playSound("upgrade");
-  scene_calls::callFirstOfType(world(), scene_calls::kPlayerController, "IncreaseStickman");
+  if (PlayerController::Exists()) PlayerController::Instance()->IncreaseStickman();
   if (code <= kLastPaidCode) {
     SpendCoin(StickmanCost(), true);
     SetStickmanCost(upgrade_prices::nextStickmanCost(StickmanCost()));

@@ -1,5 +1,6 @@
 // GameManager's reflection: every stored property, the run's values and the methods by name.
 #include "game/state/game_manager.h"
+#include "game/state/camera_rig/game_camera.h"
 #include "platform/core/reflect/type_builder.h"
 
 namespace game {
@@ -30,6 +31,17 @@ void GameManager::Reflect(engine::TypeBuilder<GameManager>& t) {
       .state("IncomeMultiplier", &G::incomeMultiplier_)
       .state("LevelMode", &G::levelMode_, true)
       .state("earnedCoin", &G::earnedCoin_)
+      .method("StartGame", &G::StartGame)
+      .method("SwapGameCamera", &G::SwapGameCamera)
+      .method("PlayerReachFinish", &G::PlayerReachFinish)
+      .method("CollectTreasure", &G::CollectTreasure)
+      .method("LevelCleared", &G::LevelCleared)
+      .method("LevelFailed", &G::LevelFailed)
+      .method("CollectMoney", &G::CollectMoney)
+      .method("ShowClearedPopup", &G::ShowClearedPopup)
+      .method("ShowFailedPopup", &G::ShowFailedPopup)
+      .method("ReloadForNextRun", &G::ReloadForNextRun)
+      .state("m_GameCamera", &G::m_GameCamera)
       .method("AddCoin", &G::AddCoin)
       .method("SpendCoin", &G::SpendCoin)
       .method("UpgradeStickman", &G::UpgradeStickman)

@@ -1,10 +1,14 @@
 #include "game/state/register.h"
 
+#include "game/state/dev_run_controls.h"
 #include "game/state/game_manager.h"
 #include "platform/core/reflect/type_builder.h"
 
 namespace game {
 
-void registerGameStateTypes() { engine::registerType<GameManager>(); }
+void registerGameStateTypes() {
+  engine::registerType<GameManager>();
+  engine::registerType<DevRunControls>();
+}
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
-// Calls on managers that live in other parts of the game (the squad's player controller, the
-// currency bar), reached by their reflected type name so that this facility does not link them.
-// When the registry or the loaded scenes hold no such component the call is skipped.
+// Calls on managers of screens that a scene may not hold (the currency bar), reached by their
+// reflected type name. When the registry or the loaded scenes hold no such component the call is
+// skipped.
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -12,7 +12,6 @@ class World;
 
 namespace game::scene_calls {
 
-inline constexpr std::string_view kPlayerController = "PlayerController";
 inline constexpr std::string_view kCurrencyBar = "CurrencyBar";
 
 // Calls `method` with `args` on the first active component of type `typeName`, in hierarchy

@@ -1,0 +1,45 @@
+#include "game/obstacles/collectable_money.h"
+
+#include "game/obstacles/flow_link.h"
+#include "game/obstacles/quest_ids.h"
+#include "game/obstacles/squad_link.h"
+#include "platform/core/game_object.h"
+#include "platform/core/reflect/type_builder.h"
+#include "platform/core/transform.h"
+#include "platform/core/world.h"
+#include "platform/physics/scene/collider.h"
+#include "platform/physics/scene/rigidbody.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kReleaseSpread = 0.4f;
+constexpr float kLift = 1.2f;  // upward share of the force
+constexpr int kCoinsPerPickup = 2;
+
+}  // namespace
+
+void CollectableMoney::Reflect(engine::TypeBuilder<CollectableMoney>& t) {
+  t.state("rb", &CollectableMoney::rb).method("Release", &CollectableMoney::Release);
+}
+
+void CollectableMoney::Awake() { rb = GetComponent<engine::Rigidbody>(); }
+
+void CollectableMoney::OnTriggerEnter(engine::Collider& other) {
+  if (!squad::IsSquad(other)) return;
+  flow::CountQuest(quest::kMoneyCollected);
+  flow::PlaySound("coin");
+  flow::CollectMoney(kCoinsPerPickup);
+  gameObject().SetActive(false);
+}
+
+void CollectableMoney::Release(float force) {
+  transform().setParent(nullptr, true);
+  const float r = world().random().range(-kReleaseSpread, kReleaseSpread);
+  if (!rb) return;
+  rb->setKinematic(false);
+  rb->AddImpulse(glm::vec3(r * force, kLift * force, force));
+}
+
+}  // namespace game

@@ -1,0 +1,66 @@
+#include "game/obstacles/collectable_stickman.h"
+
+#include "game/obstacles/flow_link.h"
+#include "game/obstacles/quest_ids.h"
+#include "game/obstacles/squad_link.h"
+#include "platform/core/game_object.h"
+#include "platform/core/reflect/type_builder.h"
+#include "platform/core/transform.h"
+#include "platform/core/world.h"
+#include "platform/physics/scene/collider.h"
+#include "platform/physics/scene/rigidbody.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kFallHeight = 2.0f;
+constexpr float kReleaseSpread = 0.3f;
+constexpr float kGiantSpread = 0.4f;
+constexpr float kGiantForce = 8.0f;
+constexpr float kLift = 1.2f;  // upward share of the force
+
+}  // namespace
+
+void CollectableStickman::Reflect(engine::TypeBuilder<CollectableStickman>& t) {
+  t.state("rb", &CollectableStickman::rb)
+      .state("isActive", &CollectableStickman::isActive)
+      .method("Release", &CollectableStickman::Release)
+      .method("ReleaseFromGiant", &CollectableStickman::ReleaseFromGiant);
+}
+
+void CollectableStickman::Awake() { rb = GetComponent<engine::Rigidbody>(); }
+
+void CollectableStickman::Start() {
+  if (transform().localPosition().y >= kFallHeight && rb) rb->setKinematic(false);
+}
+
+void CollectableStickman::OnTriggerEnter(engine::Collider& other) {
+  if (!isActive || !squad::IsSquad(other)) return;
+  isActive = false;
+  if (!squad::IsRunning()) return;
+  flow::Vibrate();
+  flow::CountQuest(quest::kStickmanPickedUp);
+  flow::PlaySound("stickman");
+  squad::AddStickman();
+  gameObject().SetActive(false);
+}
+
+void CollectableStickman::Release(float force) {
+  transform().setParent(nullptr, true);
+  const float r = world().random().range(-kReleaseSpread, kReleaseSpread);
+  if (!rb) return;
+  rb->setKinematic(false);
+  rb->AddImpulse(glm::vec3(r * force, kLift * force, force));
+}
+
+void CollectableStickman::ReleaseFromGiant() {
+  gameObject().SetActive(true);
+  transform().setParent(nullptr, true);
+  const float r = world().random().range(-kGiantSpread, kGiantSpread);
+  if (!rb) return;
+  rb->setKinematic(false);
+  rb->AddImpulse(glm::vec3(r * kGiantForce, kLift * kGiantForce, kGiantForce));
+}
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+// CollectableStickman: a loose stickman on the road (or held in a block or on the giant) that joins
+// the squad on contact while the run is on.
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+
+namespace engine {
+template <class T>
+class TypeBuilder;
+class Collider;
+class Rigidbody;
+}  // namespace engine
+
+namespace game {
+
+class CollectableStickman : public engine::Component {
+ public:
+  static constexpr const char* TypeName = "CollectableStickman";
+  static void Reflect(engine::TypeBuilder<CollectableStickman>& t);
+
+  void Awake() override;
+  void Start() override;
+  void OnTriggerEnter(engine::Collider& other) override;
+
+  // Thrown out of a broken block: detached, physical, impulse (r × force, 1.2 × force, force), r in [-0.3, 0.3].
+  void Release(float force);
+  // Thrown off the escaping giant: shown, detached, physical, impulse (r × 8, 9.6, 8), r in [-0.4, 0.4].
+  void ReleaseFromGiant();
+
+  engine::Ref<engine::Rigidbody> rb;
+  bool isActive = true;
+};
+
+}  // namespace game

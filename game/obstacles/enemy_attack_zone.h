@@ -1,0 +1,34 @@
+#pragma once
+// EnemyAttackZone: the trigger box in front of the boss; the squad entering it raises its event
+// once (wired in the scene to the boss's Attack).
+#include "game/obstacles/scene_event.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+
+namespace engine {
+template <class T>
+class TypeBuilder;
+class Collider;
+class BoxCollider;
+}  // namespace engine
+
+namespace game {
+
+class EnemyAttackZone : public engine::Component {
+ public:
+  static constexpr const char* TypeName = "EnemyAttackZone";
+  static void Reflect(engine::TypeBuilder<EnemyAttackZone>& t);
+
+  void Awake() override;
+  void Start() override;
+  void OnTriggerEnter(engine::Collider& other) override;
+
+  // Disarms the zone and switches its collider off.
+  void Deactivate();
+
+  SceneEvent onTriggerEnter;
+  engine::Ref<engine::BoxCollider> boxCollider;
+  bool isActive = false;
+};
+
+}  // namespace game

@@ -1,0 +1,134 @@
+#include "game/obstacles/giant_escaping.h"
+
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "game/obstacles/collectable_stickman.h"
+#include "game/obstacles/flow_link.h"
+#include "game/obstacles/level_link.h"
+#include "game/obstacles/physics_link.h"
+#include "game/obstacles/quest_ids.h"
+#include "platform/anim/animator.h"
+#include "platform/core/game_object.h"
+#include "platform/core/reflect/type_builder.h"
+#include "platform/core/transform.h"
+#include "platform/core/world.h"
+#include "platform/scene/mesh_renderer.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kRayHeight = 1.0f;
+constexpr float kRayLength = 3.0f;
+constexpr float kShrinkPerDamage = 0.025f;
+constexpr float kEscapeYawDegrees = 180.0f;
+
+}  // namespace
+
+void GiantEscaping::Reflect(engine::TypeBuilder<GiantEscaping>& t) {
+  t.field("stickmanParent", &GiantEscaping::stickmanParent)
+      .field("giant", &GiantEscaping::giant)
+      .field("dieMaterial", &GiantEscaping::dieMaterial)
+      .field("giantSkin", &GiantEscaping::giantSkin)
+      .field("effectPoint", &GiantEscaping::effectPoint)
+      .field("animator", &GiantEscaping::animator)
+      .field("currentAnimState", &GiantEscaping::currentAnimState)
+      .field("stamina", &GiantEscaping::stamina)
+      .field("speed", &GiantEscaping::speed)
+      .state("isEscaping", &GiantEscaping::isEscaping)
+      .state("isDead", &GiantEscaping::isDead)
+      .state("stickmans", &GiantEscaping::stickmans)
+      .method("Hit", &GiantEscaping::Hit)
+      .method("DecreaseStamina", &GiantEscaping::DecreaseStamina)
+      .method("ChangeAnimation", &GiantEscaping::ChangeAnimation)
+      .method("ReleaseStickman", &GiantEscaping::ReleaseStickman);
+}
+
+int GiantEscaping::LoadForLevel(int level) {
+  if (level <= 20) return 10;
+  if (level <= 40) return 15;
+  return 20;
+}
+
+void GiantEscaping::Awake() {
+  isEscaping = false;
+  isDead = false;
+  stickmans.clear();
+}
+
+void GiantEscaping::Start() {
+  currentAnimState = "idle";
+  const engine::GameObject* stickmanTemplate = level::StickmanTemplate();
+  if (!stickmanTemplate) return;
+  engine::Transform* parent = stickmanParent ? stickmanParent.get() : &transform();
+  const int load = LoadForLevel(flow::Level());
+  for (int i = 0; i < load; ++i) {
+    engine::GameObject* copy = world().Instantiate(*stickmanTemplate, parent);
+    copy->SetActive(false);
+    stickmans.emplace_back(copy->GetComponent<CollectableStickman>());
+  }
+}
+
+void GiantEscaping::Update() {
+  VanishAtObstacleAhead();
+  if (isEscaping) transform().translate(transform().forward() * (speed * world().time().deltaTime()));
+}
+
+void GiantEscaping::VanishAtObstacleAhead() {
+  glm::vec3 origin = transform().position();
+  origin.y = kRayHeight;
+  const engine::GameObject* struck = physics::FirstHit(world(), origin, transform().forward(), kRayLength);
+  if (!struck || (!struck->CompareTag("Obstacle") && !struck->CompareTag("BreakableObstacle"))) return;
+  isEscaping = false;
+  world().Destroy(&gameObject());
+}
+
+void GiantEscaping::Hit(int multiplier) {
+  DecreaseStamina(multiplier);
+  for (int i = 0; i < multiplier; ++i) ReleaseStickman();
+}
+
+void GiantEscaping::DecreaseStamina(int damage) {
+  flow::Vibrate();
+  flow::PlaySound("breakable");
+  if (!isEscaping) {
+    if (giant) giant->setRotation(glm::angleAxis(glm::radians(kEscapeYawDegrees), glm::vec3(0.0f, 1.0f, 0.0f)));
+    ChangeAnimation("run");
+    isEscaping = true;
+  }
+  stamina -= damage;
+  if (giant) giant->setLocalScale(glm::vec3(1.0f - kShrinkPerDamage * float(damage)));
+  if (stamina <= 0) Die();
+}
+
+void GiantEscaping::ChangeAnimation(std::string state) {
+  if (isDead || state == currentAnimState) return;
+  currentAnimState = state;
+  if (animator) animator->Play(state);
+}
+
+void GiantEscaping::ReleaseStickman() {
+  while (!stickmans.empty() && !stickmans.front()) stickmans.erase(stickmans.begin());
+  if (stickmans.empty()) return;
+  CollectableStickman* first = stickmans.front().get();
+  stickmans.erase(stickmans.begin());
+  if (effectPoint) first->transform().setPosition(effectPoint->position());
+  first->ReleaseFromGiant();
+}
+
+void GiantEscaping::Die() {
+  flow::CountQuest(quest::kGiantDefeated);
+  ChangeAnimation("die");
+  isEscaping = false;
+  isDead = true;
+  if (giantSkin) {
+    std::vector<engine::MeshRenderer*> renderers;
+    giantSkin->GetComponentsInChildren(renderers, true);
+    for (engine::MeshRenderer* renderer : renderers) renderer->setColor(dieMaterial);
+  }
+  physics::SwitchOffCapsuleCollider(gameObject());
+}
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#pragma once
+// The daily-quest counters that road objects feed.
+namespace game::quest {
+
+inline constexpr int kStickmanPickedUp = 1;
+inline constexpr int kGiantDefeated = 2;
+inline constexpr int kBreakableDestroyed = 3;
+inline constexpr int kExplosiveDestroyed = 4;
+inline constexpr int kSafeOpened = 5;
+inline constexpr int kMoneyCollected = 6;
+inline constexpr int kWallDestroyed = 8;
+
+}  // namespace game::quest

@@ -1,0 +1,89 @@
+#pragma once
+// GunSkin: the animated assembly of a gun model's stickman parts. Parts fly into place when the
+// stage is shown and fly apart at the end of a run, a copy of one part jumps in or out as a
+// stickman joins or leaves, and each shot recoils, turns a part or slows a spinner. In display mode
+// (gun collection) the model drops into view and can spin on the spot.
+#include <functional>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/core/routine.h"
+
+namespace engine {
+template <class T>
+class TypeBuilder;
+class GameObject;
+class Transform;
+class TweenEngine;
+}  // namespace engine
+
+namespace game {
+
+class Spinner;
+
+class GunSkin : public engine::Component {
+ public:
+  static constexpr const char* TypeName = "GunSkin";
+  static void Reflect(engine::TypeBuilder<GunSkin>& t);
+
+  void Awake() override;
+  void OnEnable() override;
+  void Start() override;
+  void OnDisable() override;
+
+  void AddAllPart();
+  void LoseAllPart();
+  // Part i flies from a random spot above and ahead into its place.
+  void AddPartAnim(int i, float duration);
+  // Part i flies off, then returns hidden to its place and `onComplete` runs (if given).
+  void LosePartAnim(int i, float duration, std::function<void()> onComplete = nullptr);
+  // A copy of part dummyIndex jumps into place and is destroyed; the index moves on.
+  void DummyAddPart();
+  // A copy of part dummyIndex jumps away and is destroyed; the index moves back.
+  void DummyLosePart();
+  // Recoil, part turn and spinner response of one shot, each as its flag says.
+  void AnimateFiring();
+  // Starts or stops the display spin (45° per second about the skin's up axis).
+  void Spin(bool spin);
+
+  int PartCount() const { return int(gunParts.size()); }
+  engine::RoutineHandle SpinRoutine() const { return spinRoutine; }
+
+  // Scene fields.
+  bool displayMode = false;
+  bool bodyBouncing = false;
+  bool bouncingPart = false;
+  float bounceValue = 0.75f;
+  engine::Ref<engine::Transform> bouncingTransform;
+  bool spinningPart = false;
+  float spinValue = 10.0f;
+  engine::Ref<engine::Transform> spinningTransform;
+  bool hasSpinner = false;
+  engine::Ref<Spinner> spinner;
+  std::vector<engine::Ref<engine::GameObject>> gunParts;
+
+  // Run-time state.
+  std::vector<glm::vec3> originPositions;
+  std::vector<glm::vec3> originRotations;
+  int dummyIndex = 0;
+  glm::vec3 originLocalPos{0.0f};
+  glm::vec3 originBouncingPos{0.0f};
+  engine::RoutineHandle spinRoutine;
+
+ private:
+  engine::TweenEngine* tweens() const;
+  glm::vec3 RandomAngles();
+  // A copy of part `i` under the skin at `local`, `euler`, shown.
+  engine::GameObject* MakeDummy(int i, glm::vec3 local, glm::vec3 euler);
+  // Jump and full-turn rotation of `part` to `to`, `angles` over `duration`, joined in one sequence.
+  void JumpAndTurn(engine::Transform& part, glm::vec3 to, float power, glm::vec3 angles, float duration,
+                   std::function<void()> onComplete);
+  engine::Routine SpinForever();
+  // LosePartAnim without a completion, as called by name.
+  void LosePart(int i, float duration) { LosePartAnim(i, duration); }
+};
+
+}  // namespace game

@@ -1,0 +1,214 @@
+#include "game/player/player_controller.h"
+
+#include <algorithm>
+
+#include "game/obstacles/flow_link.h"
+#include "game/player/gun_controller.h"
+#include "game/player/player_links.h"
+#include "game/player/squad_input.h"
+#include "game/player/steering.h"
+#include "game/state/saturating.h"
+#include "platform/anim/animator.h"
+#include "platform/anim/particle_system.h"
+#include "platform/core/reflect/type_builder.h"
+#include "platform/core/game_object.h"
+#include "platform/core/world.h"
+#include "platform/tween/transform_tweens.h"
+
+namespace game {
+
+namespace {
+constexpr float kRushSeconds = 0.5f;
+constexpr float kDeactivateGunDelay = 0.8f;
+}  // namespace
+
+void PlayerController::Start() {
+  stickmanCount = 1;
+  currentGunIndex = 0;
+  SetupStickmanStart();
+  shifting = true;
+}
+
+void PlayerController::SetupStickmanStart() {
+  flow::PlaySound("stickman");
+  const int added = player_links::StoredStickman();
+  if (added < 2) return;
+  ShowMainPlayer(false);
+  if (GunController* gun = CurrentGun()) gun->Activate(true);
+  for (int i = 0; i < added; ++i) IncreaseStickman();
+}
+
+engine::Transform* PlayerController::MainPlayerTransform() const {
+  return mainPlayer ? &mainPlayer->transform() : nullptr;
+}
+
+GunController* PlayerController::CurrentGun() const {
+  if (currentGunIndex < 0 || currentGunIndex >= int(guns.size())) return nullptr;
+  return guns[currentGunIndex].get();
+}
+
+bool PlayerController::MainPlayerShown() const { return mainPlayer && mainPlayer->activeSelf(); }
+
+bool PlayerController::NextGunAvailable() const {
+  const int next = currentGunIndex + 1;
+  return next < int(guns.size()) && guns[next] && player_links::IsGunUnlocked(next);
+}
+
+void PlayerController::SwitchGun(int index) {
+  if (GunController* gun = CurrentGun()) gun->Activate(false);
+  currentGunIndex = index;
+  if (GunController* gun = CurrentGun()) gun->Activate(true);
+}
+
+void PlayerController::IncreaseStickman() {
+  stickmanCount = saturatingAdd(stickmanCount, 1);
+  player_links::ReportSquadSize(stickmanCount);
+  if (stickmanCount >= 2 && MainPlayerShown()) {
+    ShowMainPlayer(false);
+    if (GunController* gun = CurrentGun()) gun->Activate(true);
+  }
+  if (!NextGunAvailable()) return;
+  if (stickmanCount < guns[currentGunIndex + 1]->RequiredStickman()) {
+    if (GunController* gun = CurrentGun()) gun->AddStickman();
+    return;
+  }
+  SwitchGun(currentGunIndex + 1);
+}
+
+// A spent squad counts down to 0 at most, however many decreases still arrive.
+void PlayerController::DecreaseStickman() {
+  stickmanCount = std::max(0, stickmanCount - 1);
+  player_links::ReportSquadSize(stickmanCount);
+  if (stickmanCount >= 2) {
+    GunController* gun = CurrentGun();
+    if (!gun) return;
+    if (stickmanCount >= gun->RequiredStickman() || currentGunIndex == 0) gun->DecreaseStickman();
+    else SwitchGun(currentGunIndex - 1);
+    return;
+  }
+  EndSpentRun();
+}
+
+// The run flag is cleared first, so that the run ends once whatever the end calls trigger.
+void PlayerController::EndSpentRun() {
+  if (!GameRun) return;
+  GameRun = false;
+  if (IsFinish) {
+    flow::SwapCamera("VictoryCamera");
+    player_links::HighlightLane();
+    flow::PlaySound("win");
+    Win();
+    flow::LevelCleared();
+    return;
+  }
+  Dead();
+  flow::LevelFailed();
+}
+
+float PlayerController::GetPercentStickman(float per) const {
+  GunController* gun = CurrentGun();
+  return gun ? float(gun->StickmanCapacity()) * per / 100.0f : 0.0f;
+}
+
+void PlayerController::Rush() {
+  shifting = false;
+  if (auto* tweens = world().service<engine::TweenEngine>()) engine::tweens::moveX(*tweens, transform(), 0.0f, kRushSeconds);
+  playerSpeed *= 2.0f;
+}
+
+void PlayerController::DropGun() {
+  if (GunController* gun = CurrentGun()) gun->LoseAllStickman();
+  Invoke("DeactivateGun", kDeactivateGunDelay);
+}
+
+void PlayerController::Win() {
+  GameRun = false;
+  DropGun();
+  ShowMainPlayer(true);
+  if (mainPlayer) mainPlayer->transform().setLocalEulerAngles({0.0f, 180.0f, 0.0f});
+  ChangeAnimState("dance");
+}
+
+void PlayerController::Dead() {
+  GunController* gun = CurrentGun();
+  if (gun && gun->gameObject().activeSelf()) DropGun();
+  ShowMainPlayer(true);
+  ChangeAnimState("die");
+}
+
+void PlayerController::DeactivateGun() {
+  if (GunController* gun = CurrentGun()) gun->gameObject().SetActive(false);
+}
+
+void PlayerController::ChangeAnimState(std::string state) {
+  if (state == currentAnimState || !MainPlayerShown()) return;
+  currentAnimState = state;
+  if (auto* animator = mainPlayer->GetComponentInChildren<engine::Animator>()) animator->Play(currentAnimState);
+}
+
+void PlayerController::PlayVfx(int i) {
+  if (i < 0 || i >= int(effects.size()) || !effects[i]) return;
+  effects[i]->Play();
+}
+
+void PlayerController::ShowMainPlayer(bool show) {
+  if (mainPlayer) mainPlayer->SetActive(show);
+}
+
+void PlayerController::Update() {
+  const SquadInput input = ReadSquadInput(world());
+  if (input.increaseKey) IncreaseStickman();
+  if (input.decreaseKey) DecreaseStickman();
+  if (!GameRun) return;
+  MoveForward();
+  if (shifting) Steer(input.pointer);
+}
+
+void PlayerController::MoveForward() {
+  glm::vec3 p = transform().position();
+  p.z += playerSpeed * world().time().deltaTime();
+  transform().setPosition(p);
+}
+
+void PlayerController::Steer(const PointerFrame& pointer) {
+  if (pointer.pressed) pressPos = pointer.position;
+  if (pointer.held) {
+    actualPos = pointer.position;
+    glm::vec3 p = transform().position();
+    p.x = SteeredX(p.x, actualPos.x - pressPos.x, world().time().smoothDeltaTime(), swipeSpeed, xPosRange);
+    transform().setPosition(p);
+    pressPos = actualPos;
+  }
+  if (pointer.released) pressPos = actualPos = glm::vec2(0.0f);
+}
+
+void PlayerController::Reflect(engine::TypeBuilder<PlayerController>& t) {
+  t.field("mainPlayer", &PlayerController::mainPlayer)
+      .field("effects", &PlayerController::effects)
+      .field("xPosRange", &PlayerController::xPosRange)
+      .field("playerSpeed", &PlayerController::playerSpeed)
+      .field("swipeSpeed", &PlayerController::swipeSpeed)
+      .field("guns", &PlayerController::guns)
+      .state("GameRun", &PlayerController::GameRun, true)
+      .state("IsFinish", &PlayerController::IsFinish, true)
+      .state("pressPos", &PlayerController::pressPos)
+      .state("actualPos", &PlayerController::actualPos)
+      .state("stickmanCount", &PlayerController::stickmanCount)
+      .state("currentAnimState", &PlayerController::currentAnimState)
+      .state("currentGunIndex", &PlayerController::currentGunIndex)
+      .state("shifting", &PlayerController::shifting)
+      .property("StickmanNumb", &PlayerController::StickmanNumb)
+      .method("IncreaseStickman", &PlayerController::IncreaseStickman)
+      .method("DecreaseStickman", &PlayerController::DecreaseStickman)
+      .method("GetPercentStickman", &PlayerController::GetPercentStickman)
+      .method("Rush", &PlayerController::Rush)
+      .method("Win", &PlayerController::Win)
+      .method("Dead", &PlayerController::Dead)
+      .method("DeactivateGun", &PlayerController::DeactivateGun)
+      .method("ChangeAnimState", &PlayerController::ChangeAnimState)
+      .method("PlayVfx", &PlayerController::PlayVfx)
+      .method("ShowMainPlayer", &PlayerController::ShowMainPlayer)
+      .method("SetupStickmanStart", &PlayerController::SetupStickmanStart);
+}
+
+}  // namespace game

@@ -1,0 +1,90 @@
+#pragma once
+// PlayerController: the squad that runs along the road. It moves forward while the run is going,
+// follows the primary pointer sideways within its band, keeps the squad size and picks the gun
+// stage for it, and plays the win and death sequences. One per scene.
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "framework/singletons/singleton_component.h"
+#include "platform/core/ref.h"
+
+namespace engine {
+template <class T>
+class TypeBuilder;
+class GameObject;
+class Transform;
+class ParticleSystem;
+}  // namespace engine
+
+namespace game {
+
+class GunController;
+struct PointerFrame;
+
+class PlayerController : public Quorvane::SingletonComponent<PlayerController> {
+ public:
+  static constexpr const char* TypeName = "PlayerController";
+  static void Reflect(engine::TypeBuilder<PlayerController>& t);
+
+  void Start() override;
+  void Update() override;
+
+  int StickmanNumb() const { return stickmanCount; }
+  // The single stickman figure's transform; none when the scene gives no main player.
+  engine::Transform* MainPlayerTransform() const;
+  // The gun stage in use, whether it is shown or not; none when the scene gives no guns.
+  GunController* CurrentGun() const;
+
+  // One stickman more: reports the size, shows the gun, grows or switches up the gun stage.
+  void IncreaseStickman();
+  // One stickman less: reports the size, shrinks or switches down; the first decrease that leaves
+  // one member or none ends a going run (won past the finish, lost before it). Later ones only count.
+  void DecreaseStickman();
+  // The gun in use's capacity × `per` / 100.
+  float GetPercentStickman(float per) const;
+  // Steering off, x tweened to 0 over 0.5 s, forward speed doubled.
+  void Rush();
+  void Win();
+  void Dead();
+  // Hides the gun stage in use; run as the delayed call "DeactivateGun".
+  void DeactivateGun();
+  // Plays `state` on the main player when it differs from the last one and the figure is shown.
+  void ChangeAnimState(std::string state);
+  void PlayVfx(int i);
+  void ShowMainPlayer(bool show);
+  void SetupStickmanStart();
+  // One frame of steering with the primary pointer (press, hold, release, in that order).
+  void Steer(const PointerFrame& pointer);
+
+  // Scene fields.
+  engine::Ref<engine::GameObject> mainPlayer;
+  std::vector<engine::Ref<engine::ParticleSystem>> effects;
+  float xPosRange = 5.5f;
+  float playerSpeed = 12.0f;
+  float swipeSpeed = 1.3f;
+  std::vector<engine::Ref<GunController>> guns;
+
+  // Run flags, written by the run flow, the finish gate and the obstacles.
+  bool GameRun = false;
+  bool IsFinish = false;
+
+  // Run-time state.
+  glm::vec2 pressPos{0.0f};
+  glm::vec2 actualPos{0.0f};
+  int stickmanCount = 1;
+  std::string currentAnimState = "idle";
+  int currentGunIndex = 0;
+  bool shifting = false;
+
+ private:
+  bool MainPlayerShown() const;
+  bool NextGunAvailable() const;
+  void SwitchGun(int index);
+  void EndSpentRun();
+  void DropGun();
+  void MoveForward();
+};
+
+}  // namespace game

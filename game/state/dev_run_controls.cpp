@@ -1,0 +1,24 @@
+#include "game/state/dev_run_controls.h"
+
+#include "game/player/player_controller.h"
+#include "game/state/game_manager.h"
+#include "platform/core/reflect/type_builder.h"
+#include "platform/core/world.h"
+#include "platform/input/input.h"
+
+namespace game {
+
+void DevRunControls::Reflect(engine::TypeBuilder<DevRunControls>& t) { t.state("started", &DevRunControls::started_); }
+
+void DevRunControls::Update() {
+  const engine::Input* input = world().service<engine::Input>();
+  GameManager* gm = GameManager::Instance();
+  if (!input || !gm) return;
+  if (!started_ && input->pointerDown() && PlayerController::Exists() && !PlayerController::Instance()->GameRun) {
+    started_ = true;
+    gm->StartGame();
+  }
+  if (gm->IsEndPopupDue() && input->GetKeyDown("Return")) gm->ReloadForNextRun();
+}
+
+}  // namespace game

@@ -1,0 +1,102 @@
+// GameManager: one run of a level, from the press of play to the popup that ends it.
+#include <spdlog/spdlog.h>
+
+#include "framework/popups/popup_manager.h"
+#include "game/level/platform_manager.h"
+#include "game/player/player_controller.h"
+#include "game/state/camera_rig/game_camera.h"
+#include "game/state/game_manager.h"
+#include "game/state/scene_calls.h"
+#include "platform/core/world.h"
+
+namespace game {
+
+namespace {
+constexpr int kTreasureMultiplier = 120;
+constexpr int kQuestLevelCleared = 7;
+constexpr int kQuestTreasure = 9;
+constexpr float kClearedPopupDelay = 3.0f;
+constexpr float kFailedPopupDelay = 1.5f;
+constexpr int kMoneyFlightItems = 1;
+}  // namespace
+
+void GameManager::ReloadForNextRun() {
+  endPopupDue_ = false;
+  world().LoadScene(GAME_SCENE_ID);
+}
+
+void GameManager::StartGame() {
+  endPopupDue_ = false;
+  if (PlayerController::Exists()) {
+    PlayerController* player = PlayerController::Instance();
+    player->GameRun = true;
+    player->ChangeAnimState("run");
+  }
+  SwapGameCamera("RunCamera");
+}
+
+void GameManager::SwapGameCamera(const std::string& name) {
+  if (!m_GameCamera) m_GameCamera = world().FindObjectOfType<GameCamera>();
+  if (m_GameCamera) m_GameCamera->SwapCamera(name);
+}
+
+void GameManager::PlayerReachFinish() {
+  OnPlayerReachFinish.raise();
+  const int step = LevelStep();
+  if (step != 1 && step != 2 && step != 4) return;
+  if (PlayerController::Exists()) PlayerController::Instance()->Rush();
+  SwapGameCamera("BonusCamera");
+  if (PlatformManager::Exists()) PlatformManager::Instance()->ShowBonusLane();
+}
+
+std::pair<int, int> GameManager::TreasureRange(int level) {
+  if (level < 10) return {1000, 2500};
+  if (level < 25) return {2500, 5000};
+  if (level < 50) return {5000, 10000};
+  return {10000, 15000};
+}
+
+void GameManager::CollectTreasure() {
+  IncreaseQuestProgress(kQuestTreasure, 1);
+  SetEarnedCoin(kTreasureMultiplier);
+  SwapGameCamera("TreasureCamera");
+  const auto [low, high] = TreasureRange(Level());
+  OnTreasureOpened.raise(world().random().range(low, high));
+}
+
+void GameManager::LevelCleared() {
+  stickmanNumb_ = StickmanLevel();
+  if (PlatformManager::Exists()) PlatformManager::Instance()->ShowConfettiEffect();
+  IncreaseQuestProgress(kQuestLevelCleared, 1);
+  if (levelMode_ != 0) levelMode_ = 0;
+  else LevelUp();
+  Invoke("ShowClearedPopup", kClearedPopupDelay);
+}
+
+void GameManager::LevelFailed() {
+  stickmanNumb_ = StickmanLevel();
+  playSound("lose");
+  Invoke("ShowFailedPopup", kFailedPopupDelay);
+}
+
+void GameManager::CollectMoney(int numb) {
+  const int before = Coin();
+  AddCoin(numb, false);
+  scene_calls::callFirstOfType(world(), scene_calls::kCurrencyBar, "Collect",
+                               nlohmann::json::array({before, Coin(), kMoneyFlightItems}));
+  Vibrate();
+}
+
+void GameManager::ShowClearedPopup() {
+  showEndPopup(LevelStep() == 1 ? "pick_treasure" : "level_cleared", {earnedCoin_});
+}
+
+void GameManager::ShowFailedPopup() { showEndPopup("level_failed", {}); }
+
+void GameManager::showEndPopup(const std::string& id, Quorvane::PopupData data) {
+  endPopupDue_ = true;
+  if (Quorvane::PopupManager::Exists()) Quorvane::PopupManager::Instance()->Show(id, std::move(data));
+  else spdlog::warn("[PopupController] Popup with id {} does not exist", id);
+}
+
+}  // namespace game
