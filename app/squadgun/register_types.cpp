@@ -2,6 +2,7 @@
 
 #include "framework/register.h"
 #include "game/state/camera_rig/register.h"
+#include "game/obstacles/register.h"
 #include "game/state/register.h"
 #include "platform/anim/register.h"
 #include "platform/camera/register.h"
@@ -18,6 +19,7 @@ void registerAllTypes() {
   game::registerGameCameraTypes();
   Quorvane::registerFrameworkTypes();
   game::registerGameStateTypes();
+  game::registerObstacleTypes();
 }
 
 }  // namespace squadgun

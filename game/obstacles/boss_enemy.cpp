@@ -25,10 +25,9 @@ constexpr double kStrikeSeconds = 0.5;
 constexpr double kVictoryDelaySeconds = 1.2;
 constexpr double kPoseSeconds = 0.8;
 
-// Turns `eye` about the vertical axis to face `target` (a level look, as a figure stands upright).
+// Turns `eye` so that its forward axis points at `target`.
 void lookAt(engine::Transform& eye, glm::vec3 target) {
-  glm::vec3 direction = target - eye.position();
-  direction.y = 0.0f;
+  const glm::vec3 direction = target - eye.position();
   if (glm::length(direction) < 1e-4f) return;
   eye.setRotation(glm::quatLookAtLH(glm::normalize(direction), glm::vec3(0.0f, 1.0f, 0.0f)));
 }

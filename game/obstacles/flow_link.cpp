@@ -1,26 +1,13 @@
 #include "game/obstacles/flow_link.h"
 
-#include <nlohmann/json.hpp>
-
 #include "framework/sound/sound_manager.h"
 #include "game/state/game_manager.h"
-#include "platform/core/reflect/type_info.h"
-#include "platform/core/world.h"
 
 namespace game::flow {
 
 namespace {
 
 GameManager* manager() { return GameManager::Instance(); }
-
-// The run's outcome calls by their reflected names: skipped while the game manager does not offer them.
-void callByName(const char* method, const nlohmann::json& args = nlohmann::json::array()) {
-  GameManager* gm = manager();
-  if (!gm) return;
-  const engine::TypeInfo& type = gm->type();
-  if (const engine::MethodInfo* m = type.findMethod(method, int(args.size())))
-    m->invoke(type.selfOf(gm), args, gm->world().valueContext());
-}
 
 template <class Getter>
 int stored(Getter getter) {
@@ -54,27 +41,27 @@ void AddCoin(int amount) {
 }
 
 void CollectMoney(int amount) {
-  callByName("CollectMoney", nlohmann::json::array({amount}));
+  if (GameManager* gm = manager()) gm->CollectMoney(amount);
 }
 
 void SwapCamera(const std::string& name) {
-  callByName("SwapGameCamera", nlohmann::json::array({name}));
+  if (GameManager* gm = manager()) gm->SwapGameCamera(name);
 }
 
 void ReachFinish() {
-  callByName("PlayerReachFinish");
+  if (GameManager* gm = manager()) gm->PlayerReachFinish();
 }
 
 void CollectTreasure() {
-  callByName("CollectTreasure");
+  if (GameManager* gm = manager()) gm->CollectTreasure();
 }
 
 void LevelCleared() {
-  callByName("LevelCleared");
+  if (GameManager* gm = manager()) gm->LevelCleared();
 }
 
 void LevelFailed() {
-  callByName("LevelFailed");
+  if (GameManager* gm = manager()) gm->LevelFailed();
 }
 
 }  // namespace game::flow

@@ -85,12 +85,12 @@ void SafeDepositBox::Open() {
   if (tweens && door && model) {
     const glm::vec3 away = transform().localPosition() + glm::vec3(0.0f, 0.0f, kBodyJumpForward);
     engine::Sequence swing = tweens->sequence();
-    swing.append(engine::tweens::localRotate(*tweens, *door, glm::vec3(0.0f, -90.0f, 0.0f), kDoorSeconds)
+    swing.append(engine::tweens::rotate(*tweens, *door, glm::vec3(0.0f, -90.0f, 0.0f), kDoorSeconds)
                      .ease(engine::Ease::Linear))
         .append(engine::tweens::localJump(*tweens, *model, away, kBodyJumpPower, 1, kBodyJumpSeconds)
                     .ease(engine::Ease::Linear))
-        .join(engine::tweens::localRotate(*tweens, *model, glm::vec3(0.0f, 0.0f, 360.0f), kBodySpinSeconds,
-                                          engine::RotateMode::FullTurns)
+        .join(engine::tweens::rotate(*tweens, *model, glm::vec3(0.0f, 0.0f, 360.0f), kBodySpinSeconds,
+                                     engine::RotateMode::FullTurns)
                   .ease(engine::Ease::Linear))
         .join(engine::tweens::scale(*tweens, *model, 0.0f, kBodySpinSeconds).ease(engine::Ease::Linear));
   }

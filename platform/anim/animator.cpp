@@ -14,12 +14,12 @@ namespace engine {
 namespace {
 
 // A one-shot state's clock stops at its end; a looping one runs on.
-float advanceClock(const Motion& motion, float time, float dt) {
+float advanceClock(const FigureMotion& motion, float time, float dt) {
   const float next = time + dt;
   return motion.duration > 0.0f ? std::min(next, motion.duration) : next;
 }
 
-FigurePose poseOf(const Motion& motion, float time, const MotionStyle& style) {
+FigurePose poseOf(const FigureMotion& motion, float time, const MotionStyle& style) {
   FigurePose pose{};
   motion.pose(time, style, pose);
   return pose;
@@ -37,7 +37,7 @@ void Animator::Reflect(TypeBuilder<Animator>& t) {
 
 void Animator::Awake() {
   if (!bind() || current_) return;
-  const Motion* initial = figure_->findMotion(figure_->initialState);
+  const FigureMotion* initial = figure_->findMotion(figure_->initialState);
   assert(initial && "A figure's initial state must be one of its motions.");
   enter(*initial);
 }
@@ -56,28 +56,28 @@ bool Animator::bind() {
   return true;
 }
 
-const Motion* Animator::motionFor(const std::string& state) {
+const FigureMotion* Animator::motionFor(const std::string& state) {
   if (!bind()) return nullptr;
-  const Motion* motion = figure_->findMotion(state);
+  const FigureMotion* motion = figure_->findMotion(state);
   if (!motion) spdlog::warn("[Animator] Unknown state \"{}\" for figure {} on {}", state, figure, gameObject().name());
   return motion;
 }
 
-void Animator::enter(const Motion& motion) {
+void Animator::enter(const FigureMotion& motion) {
   current_ = &motion;
   currentName_ = motion.state;
   time_ = 0.0f;
 }
 
 void Animator::Play(const std::string& state) {
-  const Motion* motion = motionFor(state);
+  const FigureMotion* motion = motionFor(state);
   if (!motion) return;
   fadingOut_ = nullptr;
   enter(*motion);
 }
 
 void Animator::CrossFade(const std::string& state, float seconds) {
-  const Motion* motion = motionFor(state);
+  const FigureMotion* motion = motionFor(state);
   if (!motion) return;
   if (seconds <= 0.0f || !current_) {
     Play(state);

@@ -36,16 +36,16 @@ class Animator : public Component {
 
  private:
   bool bind();
-  const Motion* motionFor(const std::string& state);
-  void enter(const Motion& motion);
+  const FigureMotion* motionFor(const std::string& state);
+  void enter(const FigureMotion& motion);
 
   const Figure* figure_ = nullptr;
   FigureRig rig_;
   bool bound_ = false;
-  const Motion* current_ = nullptr;
+  const FigureMotion* current_ = nullptr;
   std::string currentName_;
   float time_ = 0.0f;
-  const Motion* fadingOut_ = nullptr;  // the state a cross-fade leaves
+  const FigureMotion* fadingOut_ = nullptr;  // the state a cross-fade leaves
   float fadingOutTime_ = 0.0f;
   float fadeElapsed_ = 0.0f;
   float fadeDuration_ = 0.0f;

@@ -23,7 +23,7 @@ struct MotionStyle {
 // Writes the pose at `time` seconds into the state (parts start at rest).
 using PoseFunction = void (*)(float time, const MotionStyle& style, FigurePose& pose);
 
-struct Motion {
+struct FigureMotion {
   std::string_view state;
   PoseFunction pose;
   float duration;  // 0: loops for ever; otherwise plays once and holds its last pose
@@ -32,14 +32,14 @@ struct Motion {
 struct Figure {
   std::string_view name;
   std::array<std::string_view, kMaxFigureParts> parts;  // "" for an unused slot
-  std::span<const Motion> motions;
+  std::span<const FigureMotion> motions;
   MotionStyle style;
   std::string_view initialState;
   // The rest height of the first part that the motions' offsets were made for; a figure built
   // taller moves in proportion.
   float restHeight;
 
-  const Motion* findMotion(std::string_view state) const;
+  const FigureMotion* findMotion(std::string_view state) const;
 };
 
 // The figure of that name, or null.

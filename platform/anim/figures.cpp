@@ -16,21 +16,21 @@ constexpr float kBaseHeight = 0.35f;
 constexpr std::array<std::string_view, kMaxFigureParts> kHumanoidParts{"Body", "Head", "ArmL", "ArmR", "LegL", "LegR"};
 constexpr std::array<std::string_view, kMaxFigureParts> kChestParts{"Base", "Lid", "Glow", "", "", ""};
 
-constexpr std::array<Motion, 4> kStickmanMotions{{
+constexpr std::array<FigureMotion, 4> kStickmanMotions{{
     {"idle", humanoid::idle, 0.0f},
     {"run", humanoid::run, 0.0f},
     {"die", humanoid::fall, humanoid::kFallDuration},
     {"dance", humanoid::dance, 0.0f},
 }};
 
-constexpr std::array<Motion, 4> kBossMotions{{
+constexpr std::array<FigureMotion, 4> kBossMotions{{
     {"idle", humanoid::brawlerIdle, 0.0f},
     {"attack", humanoid::slam, humanoid::kSlamDuration},
     {"victory", humanoid::cheer, 0.0f},
     {"death", humanoid::fall, humanoid::kFallDuration},
 }};
 
-constexpr std::array<Motion, 2> kChestMotions{{
+constexpr std::array<FigureMotion, 2> kChestMotions{{
     {"Closed", chest::closed, 0.0f},
     {"Open", chest::open, chest::kOpenDuration},
 }};
@@ -38,15 +38,15 @@ constexpr std::array<Motion, 2> kChestMotions{{
 const std::array<Figure, 4> kFigures{{
     {"stickman", kHumanoidParts, kStickmanMotions, {1.0f, 1.0f, 1.0f}, "idle", kHipHeight},
     // The same rig, heavier: slower steps, shorter swings, a deeper bob.
-    {"giant", kHumanoidParts, std::span<const Motion>(kStickmanMotions).first(3), {0.6f, 0.8f, 1.6f}, "idle", kHipHeight},
+    {"giant", kHumanoidParts, std::span<const FigureMotion>(kStickmanMotions).first(3), {0.6f, 0.8f, 1.6f}, "idle", kHipHeight},
     {"boss", kHumanoidParts, kBossMotions, {0.8f, 1.0f, 1.3f}, "idle", kHipHeight},
     {"chest", kChestParts, kChestMotions, {1.0f, 1.0f, 1.0f}, "Closed", kBaseHeight},
 }};
 
 }  // namespace
 
-const Motion* Figure::findMotion(std::string_view state) const {
-  for (const Motion& m : motions)
+const FigureMotion* Figure::findMotion(std::string_view state) const {
+  for (const FigureMotion& m : motions)
     if (m.state == state) return &m;
   return nullptr;
 }

@@ -1,0 +1,103 @@
+// Loose stickmen, money, the finish gate, the chest and the turning piece: each acts as it should, once.
+#include "game/obstacles/collectable_money.h"
+#include "game/obstacles/collectable_stickman.h"
+#include "game/obstacles/finish_gate.h"
+#include "game/obstacles/treasure_chest.h"
+#include "game/obstacles/turn_obstacle.h"
+#include "tests/game/obstacles/anim_probe.h"
+#include "platform/core/transform.h"
+#include "platform/physics/scene/rigidbody.h"
+#include "tests/game/obstacles/obstacle_fixture.h"
+
+namespace obstacles_test {
+namespace {
+
+class PickupTest : public ObstacleTest {};
+
+TEST_F(PickupTest, AStickmanJoinsTheRunningSquadOnce) {
+  engine::GameObject& stickman = spawn("stickman_pickup");
+  step();
+  touch(stickman);
+  touch(stickman);
+  EXPECT_EQ(squad->StickmanNumb(), 2);
+  EXPECT_EQ(quest(1), 1);
+  EXPECT_FALSE(stickman.activeSelf());
+}
+
+TEST_F(PickupTest, AStickmanTouchedWhileTheRunIsOffIsSpentInPlace) {
+  squad->GameRun = false;
+  engine::GameObject& stickman = spawn("stickman_pickup");
+  step();
+  touch(stickman);
+  squad->GameRun = true;
+  touch(stickman);
+  EXPECT_EQ(squad->StickmanNumb(), 1);
+  EXPECT_EQ(quest(1), 0);
+  EXPECT_TRUE(stickman.activeSelf());
+}
+
+TEST_F(PickupTest, AStickmanPlacedInTheAirFalls) {
+  engine::GameObject& low = spawn("stickman_pickup", glm::vec3(0, 1.5f, 0));
+  engine::GameObject& high = spawn("stickman_pickup", glm::vec3(3, 2.0f, 0));
+  step();
+  EXPECT_TRUE(low.GetComponent<engine::Rigidbody>()->isKinematic);
+  EXPECT_FALSE(high.GetComponent<engine::Rigidbody>()->isKinematic);
+}
+
+TEST_F(PickupTest, MoneyPaysTwoCoinsAndAQuestStepAndDisappears) {
+  engine::GameObject& money = spawn("money");
+  step();
+  const int before = game->Coin();
+  touch(money);
+  EXPECT_EQ(game->Coin(), before + 2);
+  EXPECT_EQ(quest(6), 1);
+  EXPECT_FALSE(money.activeSelf());
+}
+
+TEST_F(PickupTest, TheFinishGateHandsTheRunOnOnce) {
+  int reached = 0;
+  game->OnPlayerReachFinish.add([&reached] { ++reached; });
+  engine::GameObject& finish = spawn("finish_gate");
+  step();
+  touch(finish);
+  touch(finish);
+  EXPECT_EQ(reached, 1);
+  EXPECT_TRUE(squad->IsFinish);
+  EXPECT_FALSE(part<game::FinishGate>(finish).isActive);
+}
+
+TEST_F(PickupTest, TheChestOpensAndWinsOnce) {
+  engine::GameObject& chest = spawn("chest");
+  step();
+  auto& treasure = part<game::TreasureChest>(chest);
+  touch(chest);
+  EXPECT_FALSE(treasure.isActive);
+  EXPECT_EQ(CurrentStateOf(treasure.chestAnimator), "Open");
+  EXPECT_FALSE(squad->GameRun);
+  EXPECT_EQ(squad->currentAnimState, "dance");
+  EXPECT_EQ(game->IncomeMultiplier(), 120);
+  touch(chest);
+  EXPECT_EQ(quest(9), 1);
+}
+
+TEST_F(PickupTest, TheTurningPieceSpinsAtSixtyDegreesASecondAndShowsPickupsOneTimeInThree) {
+  int shown = 0;
+  constexpr int kPieces = 300;
+  for (int i = 0; i < kPieces; ++i) {
+    engine::GameObject& piece = spawn("spinner");
+    step();
+    if (part<game::TurnObstacle>(piece).collectables->activeSelf()) ++shown;
+    world.Destroy(&piece);
+  }
+  EXPECT_GT(shown, kPieces / 3 - 30);
+  EXPECT_LT(shown, kPieces / 3 + 30);
+
+  engine::GameObject& piece = spawn("spinner");
+  step();
+  const float before = piece.transform().localEulerAngles().y;
+  stepSeconds(0.5f);
+  EXPECT_NEAR(piece.transform().localEulerAngles().y - before, 30.0f, 1.0f);
+}
+
+}  // namespace
+}  // namespace obstacles_test
