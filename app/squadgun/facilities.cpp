@@ -9,6 +9,7 @@
 #include "platform/render/gl_renderer.h"
 #include "platform/scene/scene_renderer.h"
 #include "platform/tween/transform_tweens.h"
+#include "platform/ui/canvas.h"
 
 namespace squadgun {
 
@@ -65,6 +66,11 @@ void Facilities::attach(engine::World& world) {
   world.provide<engine::RenderSettings>(&look);
   world.provide<engine::TweenEngine>(&tweens);
   input.attach(world);
+  events = std::make_unique<engine::EventSystem>(world, input);
+  events->attach();
+  uiScreen.setSize(screenSize());
+  world.provide<engine::UiScreen>(&uiScreen);
+  engine::attachCanvasLayout(world);
   engine::AudioDevice* device = audio.get();
   engine::World* w = &world;
   world.addStageHook(engine::FrameStage::Tweens,
@@ -78,6 +84,7 @@ bool Facilities::pumpWindow() {
   for (const engine::WindowEvent& e : window->pollEvents()) {
     if (e.type == engine::WindowEventType::Quit) quit = true;
     if (e.type == engine::WindowEventType::KeyDown && e.key == "F11" && !e.repeat) window->toggleFullscreen();
+    if (e.type == engine::WindowEventType::Resize) uiScreen.setSize(glm::vec2(e.size));
     input.handle(e);
   }
   return quit;

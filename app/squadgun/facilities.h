@@ -12,6 +12,8 @@
 #include "platform/clock/local_clock.h"
 #include "platform/haptics/haptics.h"
 #include "platform/input/input.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/ui_screen.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/render/render_frame.h"
 #include "platform/render/renderer.h"
@@ -40,6 +42,8 @@ struct Facilities {
   std::unique_ptr<engine::Haptics> haptics;
   engine::TweenEngine tweens;
   engine::Input input;
+  engine::UiScreen uiScreen;
+  std::unique_ptr<engine::EventSystem> events;  // routes the pointer to the UI
 
   // Throws engine::DataError / engine::RenderError with one line.
   void open(const Options& options);

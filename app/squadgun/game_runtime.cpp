@@ -42,6 +42,8 @@ engine::PrefStore& GameRuntime::prefs() { return *parts_->facilities.prefs; }
 
 engine::Input& GameRuntime::input() { return parts_->facilities.input; }
 
+const engine::EventSystem& GameRuntime::uiEvents() const { return *parts_->facilities.events; }
+
 bool GameRuntime::headless() const { return !parts_->facilities.window; }
 
 void GameRuntime::frame(float dt) {

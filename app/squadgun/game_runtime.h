@@ -17,6 +17,7 @@ class Window;
 class Renderer;
 class PrefStore;
 class Input;
+class EventSystem;
 }  // namespace engine
 
 namespace squadgun {
@@ -30,6 +31,7 @@ class GameRuntime {
   engine::World& world();
   engine::PrefStore& prefs();
   engine::Input& input();
+  const engine::EventSystem& uiEvents() const;
   // One frame: window events, the world's step, and drawing when there is a renderer.
   void frame(float dt);
   bool quitRequested() const { return quit_; }

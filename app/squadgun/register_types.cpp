@@ -2,17 +2,21 @@
 
 #include "framework/register.h"
 #include "game/state/camera_rig/register.h"
+#include "game/level/register.h"
 #include "game/obstacles/register.h"
+#include "game/player/register.h"
 #include "game/state/register.h"
 #include "platform/anim/register.h"
 #include "platform/camera/register.h"
 #include "platform/physics/scene/register.h"
 #include "platform/scene/register.h"
+#include "platform/ui/register.h"
 
 namespace squadgun {
 
 void registerAllTypes() {
   engine::registerSceneTypes();
+  engine::registerUiTypes();
   engine::registerPhysicsTypes();
   engine::registerAnimTypes();
   engine::registerCameraTypes();
@@ -20,6 +24,8 @@ void registerAllTypes() {
   Quorvane::registerFrameworkTypes();
   game::registerGameStateTypes();
   game::registerObstacleTypes();
+  game::registerLevelTypes();
+  game::registerPlayerTypes();
 }
 
 }  // namespace squadgun

@@ -57,7 +57,8 @@ void BonusLane::OnTriggerEnter(engine::Collider& other) {
   run::Vibrate();
   run::PlaySound("stickman");
   run::DecreaseStickman();
-  for (const auto& listener : OnLanePassed) listener();
+  const std::vector<std::function<void()>> listeners = OnLanePassed;
+  for (const auto& listener : listeners) listener();
 }
 
 }  // namespace game

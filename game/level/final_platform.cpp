@@ -1,5 +1,9 @@
 #include "game/level/final_platform.h"
 
+#include <algorithm>
+
+#include <spdlog/spdlog.h>
+
 #include "game/level/bonus_lane.h"
 #include "game/level/bonus_layout.h"
 #include "game/level/bonus_road.h"
@@ -38,7 +42,10 @@ void FinalPlatform::Reflect(engine::TypeBuilder<FinalPlatform>& t) {
 void FinalPlatform::Awake() { bonusLanes.clear(); }
 
 void FinalPlatform::Start() {
-  if (!bonusRoadData) return;
+  if (!bonusRoadData) {
+    spdlog::error("[FinalPlatform] No section catalogue is set (field \"bonusRoadData\"): no bonus lanes or roads");
+    return;
+  }
   roadMode_ = bonus::ChooseFinalMode(progress::LevelStep(), progress::LevelMode()) == bonus::FinalMode::Roads;
   if (roadMode_) GenerateBonusRoad();
   else GenerateBonusLane();

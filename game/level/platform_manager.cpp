@@ -1,5 +1,7 @@
 #include "game/level/platform_manager.h"
 
+#include <cstdint>
+
 #include <spdlog/spdlog.h>
 
 #include "framework/pool/object_pool.h"

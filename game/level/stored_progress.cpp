@@ -1,5 +1,7 @@
 #include "game/level/stored_progress.h"
 
+#include <cstdint>
+
 #include <spdlog/spdlog.h>
 
 #include "game/state/game_manager.h"
@@ -15,7 +17,7 @@ GameManager* manager() { return GameManager::Instance(); }
 int IntoRange(const char* what, int value, int lo, int hi) {
   if (value >= lo && value <= hi) return value;
   const int inRange = value < lo ? lo : hi;
-  spdlog::warn("[PlatformManager] Stored {} {} is outside {}..{}; using {}", what, value, lo, hi, inRange);
+  spdlog::warn("[Level] Stored {} {} is outside {}..{}; using {}", what, value, lo, hi, inRange);
   return inRange;
 }
 

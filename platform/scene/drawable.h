@@ -12,7 +12,7 @@ class Renderer;
 
 struct DrawContext {
   const MeshCatalog& meshes;
-  const Renderer* renderer;   // null when headless (text measuring then uses estimates)
+  Renderer* renderer;         // null when headless; drawing may fill its sprite cache
   glm::vec2 screenSize;       // UI coordinate space: window pixels
 };
 

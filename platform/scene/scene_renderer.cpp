@@ -22,7 +22,7 @@ void drawTree(const GameObject& object, RenderFrame& frame, const DrawContext& c
 }  // namespace
 
 void collectFrame(const World& world, const RenderSettings& settings, const MeshCatalog& meshes,
-                  const Renderer* renderer, glm::vec2 screenSize, RenderFrame& frame) {
+                  Renderer* renderer, glm::vec2 screenSize, RenderFrame& frame) {
   frame.clear();
   frame.sky = settings.sky;
   frame.fog = settings.fog;

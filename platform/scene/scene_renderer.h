@@ -12,6 +12,6 @@ struct RenderFrame;
 struct RenderSettings;
 
 void collectFrame(const World& world, const RenderSettings& settings, const MeshCatalog& meshes,
-                  const Renderer* renderer, glm::vec2 screenSize, RenderFrame& frame);
+                  Renderer* renderer, glm::vec2 screenSize, RenderFrame& frame);
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 #include "app/squadgun/automation/commands.h"
 #include "app/squadgun/game_runtime.h"
 #include "platform/input/input.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/ui_queries.h"
 
 namespace squadgun {
 
@@ -22,7 +24,18 @@ void addInputCommands(CommandSet& set) {
     rt.input().injectKey(key);
     return Json::object();
   });
-  set.add("click", [](const Json&) -> Json { throw CommandError("click is not available yet"); });
+  set.add("click", [&rt](const Json& c) {
+    const std::string path = requiredString(c, "path");
+    const auto centre = engine::rectCenterOnScreen(rt.world(), path);
+    if (!centre) throw CommandError("no active UI rectangle at \"" + path + "\"");
+    const std::uint64_t before = rt.uiEvents().lastClick().count;
+    rt.input().injectPointer(engine::PointerAction::Down, *centre);
+    rt.frame(1.0f / 60.0f);
+    rt.input().injectPointer(engine::PointerAction::Up, *centre);
+    rt.frame(1.0f / 60.0f);
+    const engine::ClickRecord& click = rt.uiEvents().lastClick();
+    return Json{{"clicked", click.count != before && click.used}};
+  });
 }
 
 }  // namespace squadgun

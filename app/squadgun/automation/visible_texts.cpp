@@ -2,11 +2,15 @@
 
 #include "platform/core/world.h"
 #include "platform/scene/label3d.h"
+#include "platform/ui/ui_queries.h"
 
 namespace squadgun {
 
 nlohmann::json visibleTexts(engine::World& world) {
   nlohmann::json out = nlohmann::json::array();
+  std::vector<engine::VisibleText> ui;
+  engine::collectVisibleTexts(world, ui);
+  for (const auto& t : ui) out.push_back({{"path", t.path}, {"text", t.text}});
   world.forEachObject([&](engine::GameObject& o) {
     if (!o.activeInHierarchy() || o.isDestroying()) return;
     for (const auto& c : o.components()) {

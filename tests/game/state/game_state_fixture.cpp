@@ -9,10 +9,6 @@
 
 namespace gamestate_test {
 
-void PlayerController::Reflect(engine::TypeBuilder<PlayerController>& t) {
-  t.method("IncreaseStickman", &PlayerController::IncreaseStickman);
-}
-
 void CurrencyBar::Reflect(engine::TypeBuilder<CurrencyBar>& t) { t.method("SetCoinText", &CurrencyBar::SetCoinText); }
 
 GameStateTest::GameStateTest(const char* assetDir)
@@ -24,7 +20,6 @@ void GameStateTest::SetUp() {
   engine::installLogging(false);
   Quorvane::registerFrameworkTypes();
   game::registerGameStateTypes();
-  engine::registerType<PlayerController>();
   engine::registerType<CurrencyBar>();
   clock.set({2024, 3, 5, 10, 30, 0});
   world.provide<engine::PrefStore>(store.get());

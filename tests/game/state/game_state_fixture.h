@@ -1,6 +1,6 @@
 #pragma once
 // A world with the services GameManager uses (in-memory store, null audio, haptics, a fixed local
-// clock) and stand-ins for the managers of other parts that it calls by type name.
+// clock) and a stand-in for the currency bar, which it calls by type name.
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,15 +16,6 @@
 #include "platform/prefs/pref_store.h"
 
 namespace gamestate_test {
-
-// Stands in for the squad's player controller: counts IncreaseStickman calls.
-class PlayerController : public engine::Component {
- public:
-  static constexpr const char* TypeName = "PlayerController";
-  static void Reflect(engine::TypeBuilder<PlayerController>& t);
-  void IncreaseStickman() { ++increases; }
-  int increases = 0;
-};
 
 // Stands in for the currency bar: keeps the balances it was shown.
 class CurrencyBar : public engine::Component {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/reflect/type_builder.h"
+#include "game/player/player_controller.h"
 #include "tests/game/state/game_state_fixture.h"
 
 namespace gamestate_test {
@@ -134,13 +135,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Progress, UpgradesPlayTheirSoundAndReachTheSquadAndTheCurrencyBar) {
   makeSoundManager();
-  auto* player = world.CreateObject("Player")->AddComponent<PlayerController>();
+  auto* player = world.CreateObject("Player")->AddComponent<game::PlayerController>();
   auto* bar = world.CreateObject("CurrencyBar")->AddComponent<CurrencyBar>();
   gm->SetCoin(500);
   gm->UpgradeStickman(0);
   gm->UpgradeDamage(2);
   EXPECT_EQ(events("sound"), (std::vector<std::string>{"upgrade", "upgrade"}));
-  EXPECT_EQ(player->increases, 1);
+  EXPECT_EQ(player->StickmanNumb(), 2) << "one stickman added to the squad on the road";
   EXPECT_EQ(bar->shown, std::vector<int>{425});
 }
 
