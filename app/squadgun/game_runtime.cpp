@@ -6,6 +6,7 @@
 
 #include "app/squadgun/register_types.h"
 #include "app/squadgun/facilities.h"
+#include "framework/screens/application_quit.h"
 #include "platform/core/world.h"
 #include "platform/physics/scene/physics_system.h"
 #include "platform/prefs/pref_store.h"
@@ -15,6 +16,7 @@ namespace squadgun {
 struct GameRuntime::Parts {
   Options options;
   Facilities facilities;
+  Quorvane::ApplicationQuit quit;
   std::unique_ptr<engine::World> world;  // destroyed before the facilities it uses
   std::unique_ptr<engine::PhysicsSystem> physics;  // destroyed first: it hooks into the world
 };
@@ -27,6 +29,8 @@ GameRuntime::GameRuntime(const Options& options) : parts_(std::make_unique<Parts
   parts_->world = std::make_unique<engine::World>(options.assetDir, seed);
   parts_->facilities.attach(*parts_->world);
   parts_->physics = std::make_unique<engine::PhysicsSystem>(*parts_->world);
+  parts_->quit.quit = [this] { requestQuit(); };
+  parts_->world->provide<Quorvane::ApplicationQuit>(&parts_->quit);
   parts_->world->LoadSceneNow(options.scene);
 }
 

@@ -1,6 +1,7 @@
 #include "app/squadgun/register_types.h"
 
 #include "framework/register.h"
+#include "framework/screens/register.h"
 #include "game/state/camera_rig/register.h"
 #include "game/level/register.h"
 #include "game/obstacles/register.h"
@@ -22,6 +23,7 @@ void registerAllTypes() {
   engine::registerCameraTypes();
   game::registerGameCameraTypes();
   Quorvane::registerFrameworkTypes();
+  Quorvane::registerFrameworkUiTypes();
   game::registerGameStateTypes();
   game::registerObstacleTypes();
   game::registerLevelTypes();

@@ -7,8 +7,8 @@
 #include "game/player/player_controller.h"
 #include "game/player/player_links.h"
 #include "game/state/saturating.h"
-#include "platform/core/reflect/type_builder.h"
 #include "platform/core/game_object.h"
+#include "platform/core/reflect/type_builder.h"
 #include "platform/core/world.h"
 #include "platform/physics/scene/physics_system.h"
 

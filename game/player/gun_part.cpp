@@ -1,7 +1,7 @@
 #include "game/player/gun_part.h"
 
-#include "platform/core/reflect/type_builder.h"
 #include "platform/core/game_object.h"
+#include "platform/core/reflect/type_builder.h"
 
 namespace game {
 

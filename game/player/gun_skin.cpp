@@ -3,8 +3,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "game/player/spinner.h"
-#include "platform/core/reflect/type_builder.h"
 #include "platform/core/game_object.h"
+#include "platform/core/reflect/type_builder.h"
 #include "platform/core/world.h"
 #include "platform/tween/transform_tweens.h"
 

@@ -10,8 +10,8 @@
 #include "game/state/saturating.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/particle_system.h"
-#include "platform/core/reflect/type_builder.h"
 #include "platform/core/game_object.h"
+#include "platform/core/reflect/type_builder.h"
 #include "platform/core/world.h"
 #include "platform/tween/transform_tweens.h"
 
@@ -198,6 +198,7 @@ void PlayerController::Reflect(engine::TypeBuilder<PlayerController>& t) {
       .state("currentGunIndex", &PlayerController::currentGunIndex)
       .state("shifting", &PlayerController::shifting)
       .property("StickmanNumb", &PlayerController::StickmanNumb)
+      .property("MainPlayerTransform", &PlayerController::MainPlayerTransformRef)
       .method("IncreaseStickman", &PlayerController::IncreaseStickman)
       .method("DecreaseStickman", &PlayerController::DecreaseStickman)
       .method("GetPercentStickman", &PlayerController::GetPercentStickman)

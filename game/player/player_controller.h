@@ -34,6 +34,7 @@ class PlayerController : public Quorvane::SingletonComponent<PlayerController> {
   int StickmanNumb() const { return stickmanCount; }
   // The single stickman figure's transform; none when the scene gives no main player.
   engine::Transform* MainPlayerTransform() const;
+  engine::Ref<engine::Transform> MainPlayerTransformRef() const { return MainPlayerTransform(); }
   // The gun stage in use, whether it is shown or not; none when the scene gives no guns.
   GunController* CurrentGun() const;
 

@@ -2,8 +2,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/core/reflect/type_builder.h"
 #include "platform/core/game_object.h"
+#include "platform/core/reflect/type_builder.h"
 #include "platform/core/world.h"
 
 namespace game {

@@ -73,8 +73,9 @@ void addSessionCommands(CommandSet& set) {
     if (!rt.screenshot(path)) throw CommandError("could not write " + path);
     return Json::object();
   });
-  set.add("quit", [&set](const Json&) {
-    set.finished = true;
+  // The command set lives only while commands are added; the flag is the server's own.
+  set.add("quit", [&finished = set.finished](const Json&) {
+    finished = true;
     return Json::object();
   });
 }

@@ -1,0 +1,104 @@
+// Forward motion and steering: the squad follows the pointer's drag within its band.
+#include "game/player/squad_input.h"
+#include "platform/input/input.h"
+#include "tests/game/player/squad_fixture.h"
+
+namespace player_test {
+namespace {
+
+class SteeringTest : public SquadTest {
+ protected:
+  void SetUp() override {
+    SquadTest::SetUp();
+    makeSquad({{2, 3}});
+    step();
+    squad->GameRun = true;
+  }
+  static game::PointerFrame held(float x, bool pressed = false) {
+    game::PointerFrame f;
+    f.pressed = pressed;
+    f.held = true;
+    f.position = {x, 900.0f};
+    return f;
+  }
+  float x() const { return squad->transform().position().x; }
+};
+
+TEST_F(SteeringTest, TheSquadRunsForwardOnlyWhileTheRunIsGoing) {
+  const float z = squad->transform().position().z;
+  step(64);
+  EXPECT_NEAR(squad->transform().position().z - z, 12.0f, 1e-3f);
+  squad->GameRun = false;
+  step(10);
+  EXPECT_NEAR(squad->transform().position().z - z, 12.0f, 1e-3f);
+}
+
+TEST_F(SteeringTest, DragMovesByPixelsTimesSmoothedFrameTimeTimesSwipeSpeed) {
+  squad->Steer(held(500.0f, true));
+  EXPECT_FLOAT_EQ(x(), 0.0f) << "the press frame has no drag yet";
+  squad->Steer(held(532.0f));
+  const float expected = 32.0f * world.time().smoothDeltaTime() * 1.3f;
+  EXPECT_NEAR(x(), expected, 1e-5f);
+  EXPECT_EQ(squad->pressPos, glm::vec2(532.0f, 900.0f));
+}
+
+TEST_F(SteeringTest, SteeringClampsToTheBand) {
+  for (float start : {5.4f, -5.4f}) {
+    squad->transform().setPosition({start, 0.0f, 0.0f});
+    squad->Steer(held(500.0f, true));
+    squad->Steer(held(start > 0 ? 5000.0f : -5000.0f));
+    EXPECT_FLOAT_EQ(x(), start > 0 ? 5.5f : -5.5f);
+  }
+}
+
+TEST_F(SteeringTest, ReleaseClearsThePointerPositions) {
+  squad->Steer(held(500.0f, true));
+  game::PointerFrame up;
+  up.released = true;
+  squad->Steer(up);
+  EXPECT_EQ(squad->pressPos, glm::vec2(0.0f));
+  EXPECT_EQ(squad->actualPos, glm::vec2(0.0f));
+}
+
+TEST_F(SteeringTest, RushCentresTheSquadDoublesItsSpeedAndStopsSteering) {
+  squad->transform().setPosition({4.0f, 0.0f, 0.0f});
+  squad->Rush();
+  EXPECT_FLOAT_EQ(squad->playerSpeed, 24.0f);
+  EXPECT_FALSE(squad->shifting);
+  stepSeconds(0.6f);
+  EXPECT_NEAR(x(), 0.0f, 1e-4f);
+}
+
+class InputSteeringTest : public SteeringTest {
+ protected:
+  void SetUp() override {
+    input.attach(world);
+    SteeringTest::SetUp();
+  }
+  engine::Input input;
+};
+
+TEST_F(InputSteeringTest, ThePrimaryPointerFromTheInputSteersTheSquad) {
+  input.injectPointer(engine::PointerAction::Down, {500.0f, 900.0f});
+  step();
+  input.injectPointer(engine::PointerAction::Move, {540.0f, 880.0f});
+  step();
+  EXPECT_GT(x(), 0.0f);
+  EXPECT_EQ(squad->pressPos, glm::vec2(540.0f, 880.0f));
+  input.injectPointer(engine::PointerAction::Up, {540.0f, 880.0f});
+  step();
+  EXPECT_EQ(squad->pressPos, glm::vec2(0.0f));
+}
+
+TEST_F(InputSteeringTest, DebugKeysAddAndRemoveOneStickman) {
+  const int size = squad->StickmanNumb();
+  input.injectKey("W");
+  step();
+  EXPECT_EQ(squad->StickmanNumb(), size + 1);
+  input.injectKey("C");
+  step();
+  EXPECT_EQ(squad->StickmanNumb(), size);
+}
+
+}  // namespace
+}  // namespace player_test
