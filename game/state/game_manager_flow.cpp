@@ -96,7 +96,7 @@ void GameManager::ShowFailedPopup() { showEndPopup("level_failed", {}); }
 void GameManager::showEndPopup(const std::string& id, Quorvane::PopupData data) {
   endPopupDue_ = true;
   if (Quorvane::PopupManager::Exists()) Quorvane::PopupManager::Instance()->Show(id, std::move(data));
-  else spdlog::warn("[PopupController] Popup with id {} does not exist", id);
+  else spdlog::error("[PopupController] Popup with id {} does not exist", id);
 }
 
 }  // namespace game

@@ -9,7 +9,9 @@
 
 namespace gamestate_test {
 
-void CurrencyBar::Reflect(engine::TypeBuilder<CurrencyBar>& t) { t.method("SetCoinText", &CurrencyBar::SetCoinText); }
+void CurrencyBar::Reflect(engine::TypeBuilder<CurrencyBar>& t) {
+  t.method("SetCoinText", &CurrencyBar::SetCoinText).method("Collect", &CurrencyBar::Collect);
+}
 
 GameStateTest::GameStateTest(const char* assetDir)
     : library(engine::SoundLibrary::parse(R"({ "upgrade": { "waveform": "sine", "frequency": 880, "duration": 0.1 } })",

@@ -23,7 +23,9 @@ class CurrencyBar : public engine::Component {
   static constexpr const char* TypeName = "CurrencyBar";
   static void Reflect(engine::TypeBuilder<CurrencyBar>& t);
   void SetCoinText(int numb) { shown.push_back(numb); }
+  void Collect(int from, int to, int items) { counted.push_back({from, to, items}); }
   std::vector<int> shown;
+  std::vector<std::vector<int>> counted;
 };
 
 class GameStateTest : public ::testing::Test {
