@@ -24,24 +24,10 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 }  // namespace
 
-ObstacleTest::ObstacleTest() : world(SQUADGUN_ASSET_DIR, 5) {}
+ObstacleTest::ObstacleTest() : GameWorldTest(5) {}
 
 void ObstacleTest::SetUp() {
-  engine::installLogging(false);
-  engine::registerSceneTypes();
-  engine::registerPhysicsTypes();
-  engine::registerAnimTypes();
-  Quorvane::registerFrameworkTypes();
-  game::registerGameStateTypes();
-  game::registerLevelTypes();
-  game::registerPlayerTypes();
-  game::registerObstacleTypes();
-  world.provide<engine::PrefStore>(prefs.get());
-  engine::useObjectLiveness(tweens);
-  world.provide<engine::TweenEngine>(&tweens);
-  world.addStageHook(engine::FrameStage::Tweens,
-                     [this] { tweens.update(world.time().deltaTime(), world.time().unscaledDeltaTime()); });
-  game = world.CreateObject("GameManager")->AddComponent<game::GameManager>();
+  GameWorldTest::SetUp();
 
   engine::GameObject* squadObject = world.CreateObject("Squad");
   squadObject->setTag("Player");
@@ -86,7 +72,7 @@ void ObstacleTest::growSquadTo(int size) {
 int ObstacleTest::popupsAsked(const std::string& id) {
   int count = 0;
   for (const auto& e : world.events().peek())
-    if (e.kind == "warning" && e.detail.find("id " + id + " ") != std::string::npos) ++count;
+    if (e.kind == "error" && e.detail.find("id " + id + " ") != std::string::npos) ++count;
   return count;
 }
 

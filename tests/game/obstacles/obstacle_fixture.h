@@ -16,10 +16,11 @@
 #include "platform/physics/scene/physics_system.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/tween/tween_engine.h"
+#include "tests/game/support/game_world_test.h"
 
 namespace obstacles_test {
 
-class ObstacleTest : public ::testing::Test {
+class ObstacleTest : public gametest::GameWorldTest {
  protected:
   ObstacleTest();
   void SetUp() override;
@@ -41,16 +42,11 @@ class ObstacleTest : public ::testing::Test {
   void stepSeconds(float seconds);
   int quest(int id) const { return game->GetQuestProgress(id); }
   // How many times the flow asked for the end-of-run popup `id` so far (the scene holds no popup
-  // manager, so each request is logged as a warning naming it).
+  // manager, so each request is logged as an error naming it).
   int popupsAsked(const std::string& id);
   // Puts `obstacle` in the obstacle container of a new bonus road of `multiplier` (tenths).
   void placeOnBonusRoad(engine::GameObject& obstacle, int multiplier);
 
-  std::unique_ptr<engine::PrefStore> prefs = engine::makeMemoryPrefStore();
-  engine::TweenEngine tweens;
-  engine::World world;
-  engine::PhysicsSystem physics{world};
-  game::GameManager* game = nullptr;
   game::PlayerController* squad = nullptr;
   game::GunController* gun = nullptr;
   engine::Collider* squadCollider = nullptr;

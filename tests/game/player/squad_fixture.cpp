@@ -21,24 +21,10 @@ namespace {
 constexpr float kFrame = 1.0f / 64.0f;  // exact in binary, so that timers add up without drift
 }  // namespace
 
-SquadTest::SquadTest() : world(SQUADGUN_ASSET_DIR, 11) {}
+SquadTest::SquadTest() : GameWorldTest(11) {}
 
 void SquadTest::SetUp() {
-  engine::installLogging(false);
-  engine::registerSceneTypes();
-  engine::registerPhysicsTypes();
-  engine::registerAnimTypes();
-  Quorvane::registerFrameworkTypes();
-  game::registerGameStateTypes();
-  game::registerLevelTypes();
-  game::registerPlayerTypes();
-  game::registerObstacleTypes();
-  world.provide<engine::PrefStore>(prefs.get());
-  engine::useObjectLiveness(tweens);
-  world.provide<engine::TweenEngine>(&tweens);
-  world.addStageHook(engine::FrameStage::Tweens,
-                     [this] { tweens.update(world.time().deltaTime(), world.time().unscaledDeltaTime()); });
-  game = world.CreateObject("GameManager")->AddComponent<game::GameManager>();
+  GameWorldTest::SetUp();
 }
 
 game::PlayerController& SquadTest::makeSquad(const std::vector<StageSize>& sizes) {

@@ -15,6 +15,7 @@
 #include "platform/physics/scene/physics_system.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/tween/tween_engine.h"
+#include "tests/game/support/game_world_test.h"
 
 namespace game {
 class Bullet;
@@ -27,7 +28,7 @@ struct StageSize {
   int stickmanCapacity;
 };
 
-class SquadTest : public ::testing::Test {
+class SquadTest : public gametest::GameWorldTest {
  protected:
   SquadTest();
   void SetUp() override;
@@ -45,11 +46,6 @@ class SquadTest : public ::testing::Test {
   void stepSeconds(float seconds);
   std::vector<std::string> events(const std::string& kind);
 
-  std::unique_ptr<engine::PrefStore> prefs = engine::makeMemoryPrefStore();
-  engine::TweenEngine tweens;
-  engine::World world;
-  engine::PhysicsSystem physics{world};
-  game::GameManager* game = nullptr;
   game::PlayerController* squad = nullptr;
   std::vector<game::GunController*> stages;
 };
