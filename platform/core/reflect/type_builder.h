@@ -35,7 +35,7 @@ template <class C, class R, class... A, class Fn, std::size_t... I>
 MethodResult invokeWith(C* self, Fn fn, const Json& args, ValueContext& ctx, std::index_sequence<I...>) {
   std::tuple<std::decay_t<A>...> storage{};
   [[maybe_unused]] std::size_t next = 0;
-  auto take = [&](auto& slot, auto outTag) {
+  [[maybe_unused]] auto take = [&](auto& slot, auto outTag) {
     if constexpr (!decltype(outTag)::value) {
       const std::size_t k = next++;
       try {
@@ -52,7 +52,7 @@ MethodResult invokeWith(C* self, Fn fn, const Json& args, ValueContext& ctx, std
   } else {
     out.result = resultToJson((self->*fn)(std::get<I>(storage)...));
   }
-  auto collect = [&](auto& slot, auto outTag) {
+  [[maybe_unused]] auto collect = [&](auto& slot, auto outTag) {
     if constexpr (decltype(outTag)::value) out.out.push_back(Codec<std::decay_t<decltype(slot)>>::toJson(slot));
   };
   (collect(std::get<I>(storage), std::bool_constant<isOutParam<A>>{}), ...);

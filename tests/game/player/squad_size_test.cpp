@@ -33,7 +33,9 @@ TEST_P(StartingSquadTest, FollowsTheStoredUpgrade) {
   const StartCase c = GetParam();
   start(c.stored);
   EXPECT_EQ(squad->StickmanNumb(), c.count);
-  if (c.gunShown) EXPECT_EQ(game->StickmanNumb(), c.count) << "the HUD hears every change";
+  if (c.gunShown) {
+    EXPECT_EQ(game->StickmanNumb(), c.count) << "the HUD hears every change";
+  }
   EXPECT_EQ(shown(0), c.gunShown);
   EXPECT_EQ(mainPlayerShown(), !c.gunShown);
   EXPECT_TRUE(squad->shifting);
