@@ -2,6 +2,7 @@
 
 #include "framework/pool/pool_object.h"
 #include "framework/sound/audio_source.h"
+#include "framework/sound/button_sound.h"
 #include "framework/sound/sound_manager.h"
 #include "platform/core/reflect/type_builder.h"
 
@@ -11,6 +12,7 @@ void registerFrameworkTypes() {
   engine::registerType<PoolObject>();
   engine::registerType<AudioSource>();
   engine::registerType<SoundManager>();
+  engine::registerType<ButtonSound>();
 }
 
 }  // namespace Quorvane
