@@ -1,0 +1,138 @@
+#include "bench/game/alloc_counter.h"
+
+#include <cxxabi.h>
+#include <dlfcn.h>
+#include <execinfo.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+namespace bench_game::alloc {
+
+namespace {
+
+constexpr int kDepth = 10;       // frames captured per allocation
+constexpr int kSkip = 2;         // this file's own frames (capture, operator new)
+constexpr int kSites = 4096;     // distinct chains kept
+
+struct Site {
+  void* chain[kDepth];
+  int depth;
+  std::uint64_t hits;
+};
+
+std::atomic<std::uint64_t> g_count{0};
+std::atomic<bool> g_recording{false};
+thread_local bool t_inside = false;
+Site g_sites[kSites];
+int g_siteCount = 0;
+std::uint64_t g_dropped = 0;
+
+void record() {
+  if (t_inside) return;
+  t_inside = true;
+  void* frames[kDepth + kSkip];
+  const int n = backtrace(frames, kDepth + kSkip) - kSkip;
+  if (n > 0) {
+    Site* hit = nullptr;
+    for (int i = 0; i < g_siteCount && !hit; ++i)
+      if (g_sites[i].depth == n && std::memcmp(g_sites[i].chain, frames + kSkip, n * sizeof(void*)) == 0)
+        hit = &g_sites[i];
+    if (!hit && g_siteCount < kSites) {
+      hit = &g_sites[g_siteCount++];
+      std::memcpy(hit->chain, frames + kSkip, n * sizeof(void*));
+      hit->depth = n;
+      hit->hits = 0;
+    }
+    if (hit) ++hit->hits;
+    else ++g_dropped;
+  }
+  t_inside = false;
+}
+
+void* allocate(std::size_t size) {
+  g_count.fetch_add(1, std::memory_order_relaxed);
+  if (g_recording.load(std::memory_order_relaxed)) record();
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+
+void* allocateAligned(std::size_t size, std::align_val_t align) {
+  g_count.fetch_add(1, std::memory_order_relaxed);
+  if (g_recording.load(std::memory_order_relaxed)) record();
+  const std::size_t a = static_cast<std::size_t>(align);
+  if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
+  throw std::bad_alloc();
+}
+
+// One frame as "function+offset", the function demangled when its symbol is exported, else the
+// address and its object. False once the chain reaches the benchmark's own driving code.
+bool printFrame(std::FILE* out, void* address) {
+  Dl_info info{};
+  if (!dladdr(address, &info) || !info.dli_sname) {
+    std::fprintf(out, "      %p (%s)\n", address, info.dli_fname ? info.dli_fname : "?");
+    return true;
+  }
+  int status = 0;
+  char* name = abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, &status);
+  const char* shown = status == 0 ? name : info.dli_sname;
+  const bool inBench = std::strncmp(shown, "bench_game::", 12) == 0;
+  const auto offset = static_cast<const char*>(address) - static_cast<const char*>(info.dli_saddr);
+  if (!inBench) std::fprintf(out, "      %.160s+0x%tx\n", shown, offset);
+  std::free(name);
+  return !inBench;
+}
+
+}  // namespace
+
+std::uint64_t count() { return g_count.load(std::memory_order_relaxed); }
+
+void startRecording() {
+  void* warm[4];
+  backtrace(warm, 4);  // the unwinder loads on first use; keep that out of the tally
+  g_siteCount = 0;
+  g_dropped = 0;
+  g_recording = true;
+}
+
+void stopRecording() { g_recording = false; }
+
+void printTopSites(std::FILE* out, int top, int frames) {
+  Site* order[kSites];
+  for (int i = 0; i < g_siteCount; ++i) order[i] = &g_sites[i];
+  std::sort(order, order + g_siteCount, [](const Site* a, const Site* b) { return a->hits > b->hits; });
+  std::uint64_t total = g_dropped;
+  for (int i = 0; i < g_siteCount; ++i) total += g_sites[i].hits;
+  std::fprintf(out, "allocations recorded: %llu over %d frames (%d distinct call chains, %llu not kept)\n",
+               static_cast<unsigned long long>(total), frames, g_siteCount,
+               static_cast<unsigned long long>(g_dropped));
+  for (int i = 0; i < std::min(top, g_siteCount); ++i) {
+    std::fprintf(out, "  #%d: %.2f per frame\n", i + 1, double(order[i]->hits) / std::max(frames, 1));
+    for (int f = 0; f < order[i]->depth && printFrame(out, order[i]->chain[f]); ++f) {
+    }
+  }
+}
+
+}  // namespace bench_game::alloc
+
+void* operator new(std::size_t size) { return bench_game::alloc::allocate(size); }
+void* operator new[](std::size_t size) { return bench_game::alloc::allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  try { return bench_game::alloc::allocate(size); } catch (...) { return nullptr; }
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+  try { return bench_game::alloc::allocate(size); } catch (...) { return nullptr; }
+}
+void* operator new(std::size_t size, std::align_val_t a) { return bench_game::alloc::allocateAligned(size, a); }
+void* operator new[](std::size_t size, std::align_val_t a) { return bench_game::alloc::allocateAligned(size, a); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }

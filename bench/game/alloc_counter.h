@@ -1,0 +1,20 @@
+#pragma once
+// The bench binary replaces the global operator new/delete: every allocation is counted, and while
+// call-site recording is on, the caller chain of each is tallied in a fixed table (recording itself
+// never allocates). The report names the chains in-process after recording stops.
+#include <cstdint>
+#include <cstdio>
+
+namespace bench_game::alloc {
+
+// operator new calls since the program started (all threads).
+std::uint64_t count();
+
+// Tallies call sites until stopRecording(); clears the previous tally.
+void startRecording();
+void stopRecording();
+// The `top` most frequent call chains of the last recording (up to the benchmark's own frames),
+// with the number of allocations per recorded frame (`frames` frames were recorded).
+void printTopSites(std::FILE* out, int top, int frames);
+
+}  // namespace bench_game::alloc

@@ -1,0 +1,62 @@
+#pragma once
+// GameSession: the real game in-process, headless, with in-memory progress and a fixed seed, set
+// up for the heaviest play: every gun owned and a big starting squad, so the squad forms the
+// largest gun. Benchmarks drive it frame by frame.
+#include <cstdint>
+
+#include "app/squadgun/game_runtime.h"
+
+namespace game {
+class PlayerController;
+}
+
+namespace bench_game {
+
+inline constexpr float kFrameDt = 1.0f / 60.0f;
+inline constexpr double kFrameBudgetSeconds = 1.0 / 60.0;
+// A level that has not ended by then counts as ended (five minutes of play).
+inline constexpr int kLevelFrameCap = 60 * 300;
+
+struct SessionSetup {
+  int squadSize = 140;
+  int level = 4;
+  bool ownAllGuns = true;
+};
+
+class GameSession {
+ public:
+  explicit GameSession(const SessionSetup& setup = {});
+
+  // Applies from the next reload on.
+  void setSetup(const SessionSetup& setup) { setup_ = setup; }
+
+  squadgun::GameRuntime& runtime() { return runtime_; }
+  // Writes the setup into the store and reloads the game scene (built on the next frame).
+  void reload();
+  // reload(), the first frame, then the run starts.
+  void startRun();
+  void frame() { runtime_.frame(kFrameDt); }
+  void advance(int frames);
+  // The squad is still running (the run has neither been won nor lost).
+  bool running() const;
+  // Frames run until the run ended, at most `cap`.
+  int runToEnd(int cap = kLevelFrameCap);
+
+  // What the squad is doing, for the reports.
+  int gunIndex() const;
+  int squadSize() const;
+  int bulletsInFlight();
+  // Active dynamic bodies: bullets, flying bricks and released pickups.
+  int dynamicBodies();
+
+ private:
+  game::PlayerController* player() const;
+
+  SessionSetup setup_;
+  squadgun::GameRuntime runtime_;
+};
+
+// The one game of the bench binary (the game's managers are process-wide singletons).
+GameSession& sharedSession();
+
+}  // namespace bench_game
