@@ -159,9 +159,13 @@ void PlayerController::Update() {
   const SquadInput input = ReadSquadInput(world());
   if (input.increaseKey) IncreaseStickman();
   if (input.decreaseKey) DecreaseStickman();
-  if (!GameRun) return;
+  if (!GameRun) {
+    tracking_ = false;
+    return;
+  }
   MoveForward();
   if (shifting) Steer(input.pointer);
+  else tracking_ = false;
 }
 
 void PlayerController::MoveForward() {
@@ -170,8 +174,11 @@ void PlayerController::MoveForward() {
   transform().setPosition(p);
 }
 
+// A hold whose press came before steering began (the press that started the run) is anchored
+// where the finger is now, so the squad does not jump by the finger's whole screen position.
 void PlayerController::Steer(const PointerFrame& pointer) {
-  if (pointer.pressed) pressPos = pointer.position;
+  if (pointer.pressed || (pointer.held && !tracking_)) pressPos = pointer.position;
+  tracking_ = pointer.held && !pointer.released;
   if (pointer.held) {
     actualPos = pointer.position;
     glm::vec3 p = transform().position();

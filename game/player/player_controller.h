@@ -74,6 +74,7 @@ class PlayerController : public Quorvane::SingletonComponent<PlayerController> {
   // Run-time state.
   glm::vec2 pressPos{0.0f};
   glm::vec2 actualPos{0.0f};
+  bool tracking_ = false;  // the pointer's current hold is anchored at pressPos
   int stickmanCount = 1;
   std::string currentAnimState = "idle";
   int currentGunIndex = 0;

@@ -42,6 +42,13 @@ TEST_F(SteeringTest, DragMovesByPixelsTimesSmoothedFrameTimeTimesSwipeSpeed) {
   EXPECT_EQ(squad->pressPos, glm::vec2(532.0f, 900.0f));
 }
 
+TEST_F(SteeringTest, AHoldWhosePressCameBeforeSteeringDoesNotJump) {
+  squad->Steer(held(270.0f));  // the finger went down on the frame that started the run
+  EXPECT_FLOAT_EQ(x(), 0.0f);
+  squad->Steer(held(230.0f));
+  EXPECT_LT(x(), 0.0f) << "a drag to the left moves left";
+}
+
 TEST_F(SteeringTest, SteeringClampsToTheBand) {
   for (float start : {5.4f, -5.4f}) {
     squad->transform().setPosition({start, 0.0f, 0.0f});

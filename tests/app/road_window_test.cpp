@@ -1,0 +1,143 @@
+// What a player sees mid-run, drawn offscreen by the real binary and read back from a screenshot:
+// the road in its environment's colours and a gate's number label on its panel.
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb_image.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "tests/app/protocol_session.h"
+
+using nlohmann::json;
+
+namespace {
+
+using Rgb = std::array<int, 3>;
+
+struct Image {
+  int w = 0, h = 0;
+  stbi_uc* data = nullptr;
+  explicit Image(const std::string& path) { data = stbi_load(path.c_str(), &w, &h, nullptr, 3); }
+  ~Image() { stbi_image_free(data); }
+  Rgb at(int x, int y) const {
+    const stbi_uc* p = data + (y * w + x) * 3;
+    return {p[0], p[1], p[2]};
+  }
+};
+
+// A reflected colour (0…1 floats) in bytes.
+Rgb Bytes(const json& color) {
+  return {int(color[0].get<float>() * 255 + 0.5f), int(color[1].get<float>() * 255 + 0.5f),
+          int(color[2].get<float>() * 255 + 0.5f)};
+}
+
+int Dominant(const Rgb& c) { return int(std::max_element(c.begin(), c.end()) - c.begin()); }
+int Brightness(const Rgb& c) { return c[0] + c[1] + c[2]; }
+
+// Lit like the material: same strongest channel, same order of the other two, and each channel
+// within a lighting allowance of the material's.
+::testing::AssertionResult LooksLike(const Rgb& seen, const Rgb& material) {
+  const auto order = [](const Rgb& c) { return std::array<bool, 3>{c[0] <= c[1], c[1] <= c[2], c[0] <= c[2]}; };
+  bool near = true;
+  for (int i = 0; i < 3; ++i) near = near && std::abs(seen[i] - material[i]) <= 40;
+  if (Dominant(seen) == Dominant(material) && order(seen) == order(material) && near)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "seen (" << seen[0] << "," << seen[1] << "," << seen[2] << ") vs material ("
+                                       << material[0] << "," << material[1] << "," << material[2] << ")";
+}
+
+// The reflected colour of the MeshRenderer on the object at `path`.
+Rgb RendererColor(ProtocolSession& s, const std::string& path) {
+  const json renderers = s.send({{"cmd", "find"}, {"component", "MeshRenderer"}})["objects"];
+  for (std::size_t i = 0; i < renderers.size(); ++i)
+    if (renderers[i]["path"] == path)
+      return Bytes(s.send({{"cmd", "get"}, {"component", "MeshRenderer"}, {"field", "color"}, {"index", i}})["value"]);
+  ADD_FAILURE() << "no renderer at " << path;
+  return {0, 0, 0};
+}
+
+struct Region {
+  int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1, pixels = 0;
+  void add(int x, int y) {
+    left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+    ++pixels;
+  }
+};
+
+TEST(RoadWindow, MidRunTheRoadHasItsColoursAndTheGateShowsItsNumber) {
+  const auto shot = std::filesystem::temp_directory_path() / ("sg_road_" + std::to_string(::getpid()) + ".png");
+  ProtocolSession s({"--automation", "--offscreen", "--memory-prefs", "--seed", "7", "--size", "540x960"});
+  s.send({{"cmd", "step"}});
+  const std::string level = "Level/preset_first_run/";
+  const Rgb laneLeft = RendererColor(s, level + "LaneLeft");
+  const Rgb laneRight = RendererColor(s, level + "LaneRight");
+  const Rgb side = RendererColor(s, level + "SideLeft");
+
+  // Run straight down the middle until the first gate is a few metres ahead.
+  ASSERT_EQ(s.send({{"cmd", "invoke"}, {"component", "GameManager"}, {"method", "StartGame"}})["ok"], true);
+  const json gate = s.send({{"cmd", "find"}, {"path", level + "Gate/Left/Label"}})["objects"][0];
+  const float gateZ = gate["position"][2];
+  for (int i = 0; i < 400; ++i) {
+    if (s.send({{"cmd", "find"}, {"path", "Player"}})["objects"][0]["position"][2].get<float>() >= gateZ - 6) break;
+    s.send({{"cmd", "step"}, {"frames", 5}, {"dt", 0.05}});  // coarse frames: fewer draws
+  }
+  const std::string label = gate["text"];
+  bool listed = false;
+  const json texts = s.send({{"cmd", "texts"}})["texts"];
+  for (const json& t : texts)
+    listed = listed || (t["path"] == level + "Gate/Left/Label" && t["text"] == label);
+  EXPECT_TRUE(listed) << "the visible texts list the gate's number " << label;
+
+  ASSERT_EQ(s.send({{"cmd", "screenshot"}, {"path", shot.string()}})["ok"], true);
+  Image img(shot.string());
+  std::filesystem::remove(shot);
+  ASSERT_NE(img.data, nullptr);
+  ASSERT_EQ(img.w, 540);
+  ASSERT_EQ(img.h, 960);
+
+  // Bottom centre is the road right in front of the squad: the left lane left of the middle
+  // line, the right lane right of it, each in its own shade (the left one is the lighter).
+  const Rgb left = img.at(200, 940), right = img.at(340, 940);
+  EXPECT_TRUE(LooksLike(left, laneLeft));
+  EXPECT_TRUE(LooksLike(right, laneRight));
+  EXPECT_GT(Brightness(left), Brightness(right));
+  EXPECT_GT(Brightness(laneLeft), Brightness(laneRight)) << "as the materials are";
+
+  // The side rails, in the side colour, run up both edges of the road further ahead.
+  int railLeft = 0, railRight = 0;
+  for (int y = 150; y < 300; ++y)
+    for (int x = 0; x < img.w; ++x) {
+      const Rgb c = img.at(x, y);
+      if (Dominant(c) == Dominant(side) && c[0] > 200 && c[0] - c[1] > 80) (x < img.w / 2 ? railLeft : railRight)++;
+    }
+  EXPECT_GT(railLeft, 100);
+  EXPECT_GT(railRight, 100);
+
+  // The gate's left half (at −x, so the left of the screen) is a blue panel with its number
+  // drawn in white on it.
+  Region panel;
+  for (int y = 0; y < img.h; ++y)
+    for (int x = 0; x < img.w; ++x) {
+      const Rgb c = img.at(x, y);
+      if (c[2] < 200 && c[2] - c[0] > 40 && c[2] - c[1] > 25) panel.add(x, y);
+    }
+  ASSERT_GT(panel.pixels, 20000) << "the blue half fills a good part of the view";
+  EXPECT_LT((panel.left + panel.right) / 2, img.w / 2);
+  int white = 0;
+  for (int y = panel.top; y <= panel.bottom; ++y)
+    for (int x = panel.left; x <= panel.right; ++x) {
+      const Rgb c = img.at(x, y);
+      if (std::min({c[0], c[1], c[2]}) >= 250) ++white;
+    }
+  EXPECT_GT(white, 500) << "white number pixels on the panel";
+  EXPECT_EQ(s.send({{"cmd", "quit"}})["ok"], true);
+  EXPECT_EQ(s.finish(), 0);
+}
+
+}  // namespace
