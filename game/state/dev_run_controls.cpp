@@ -8,7 +8,9 @@
 
 namespace game {
 
-void DevRunControls::Reflect(engine::TypeBuilder<DevRunControls>& t) { t.state("started", &DevRunControls::started_); }
+void DevRunControls::Reflect(engine::TypeBuilder<DevRunControls>& t) {
+  t.field("hint", &DevRunControls::hint).state("started", &DevRunControls::started_);
+}
 
 void DevRunControls::Update() {
   const engine::Input* input = world().service<engine::Input>();
@@ -16,6 +18,7 @@ void DevRunControls::Update() {
   if (!input || !gm) return;
   if (!started_ && input->pointerDown() && PlayerController::Exists() && !PlayerController::Instance()->GameRun) {
     started_ = true;
+    if (hint) hint->SetActive(false);
     gm->StartGame();
   }
   if (gm->IsEndPopupDue() && input->GetKeyDown("Return")) gm->ReloadForNextRun();

@@ -3,6 +3,7 @@
 // on the road starts the run; once a run has ended and its popup is due, Enter reloads the game
 // scene for the next level.
 #include "platform/core/component.h"
+#include "platform/core/ref.h"
 
 namespace engine {
 template <class T>
@@ -17,6 +18,9 @@ class DevRunControls : public engine::Component {
   static void Reflect(engine::TypeBuilder<DevRunControls>& t);
 
   void Update() override;
+
+  // Shown until the run starts (a "tap to play" line on the canvas).
+  engine::Ref<engine::GameObject> hint;
 
  private:
   bool started_ = false;
