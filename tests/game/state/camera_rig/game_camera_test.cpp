@@ -118,7 +118,9 @@ TEST_F(CameraRig, TheTemplateFramesTheSquadFromEachView) {
   };
   world.step(1 / 60.f);
   EXPECT_EQ(brain->LiveCamera(), "StartCamera");
-  EXPECT_GT(brain->transform().position().z, 0.0f) << "the start view stands in front of the squad";
+  const glm::vec3 start = brain->transform().position();
+  EXPECT_LT(start.z, 0.0f) << "the start view stands behind the squad";
+  EXPECT_GT(brain->transform().forward().z, 0.5f) << "and looks down the road ahead";
   const glm::vec3 run = settle("RunCamera");
   EXPECT_LT(run.z, 0.0f);
   EXPECT_GT(run.y, 2.0f);
