@@ -1,5 +1,8 @@
 #pragma once
 // The progress store's keys with their defaults. Keys of indexed items append the decimal index.
+#include <algorithm>
+#include <cassert>
+#include <charconv>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -43,6 +46,23 @@ inline constexpr std::string_view kQuestProgressPrefix = "_quest_progress_";
 inline constexpr std::string_view kQuestRewardPrefix = "_quest_reward_";
 inline constexpr std::string_view kQuestRewardStatusPrefix = "_quest_reward_status_";
 
-inline std::string indexed(std::string_view prefix, int index) { return std::string(prefix) + std::to_string(index); }
+// An indexed key built in place: quest progress is read and written during play, off the heap.
+class IndexedKey {
+ public:
+  IndexedKey(std::string_view prefix, int index) {
+    assert(prefix.size() + kMaxIndexDigits <= sizeof(text_) && "an indexed key prefix is too long");
+    const std::size_t kept = std::min(prefix.size(), sizeof(text_) - kMaxIndexDigits);
+    std::copy_n(prefix.data(), kept, text_);
+    size_ = std::size_t(std::to_chars(text_ + kept, text_ + sizeof(text_), index).ptr - text_);
+  }
+  operator std::string_view() const { return {text_, size_}; }
+
+ private:
+  static constexpr std::size_t kMaxIndexDigits = 11;  // "-2147483648"
+  char text_[48];
+  std::size_t size_;
+};
+
+inline IndexedKey indexed(std::string_view prefix, int index) { return {prefix, index}; }
 
 }  // namespace game::stored

@@ -15,7 +15,20 @@ namespace engine {
 
 namespace {
 World* g_activeWorld = nullptr;
+
+// Calls `fn` on each child of `parent` in order, without a copy of the list. A call may add, remove
+// or re-parent children, so the walk moves on only past a child still in its place; a child seen
+// twice is harmless to the lifecycle walks, which skip what is already done.
+template <class Fn>
+void forEachChild(const Transform& parent, Fn fn) {
+  const std::vector<Transform*>& children = parent.children();
+  for (std::size_t i = 0; i < children.size();) {
+    Transform* child = children[i];
+    fn(child->gameObject());
+    if (i < children.size() && children[i] == child) ++i;
+  }
 }
+}  // namespace
 
 World* World::active() { return g_activeWorld; }
 
@@ -166,10 +179,7 @@ void World::awakeAndEnable(GameObject& object) {
       }
     }
   }
-  // Copy: a creation call may re-parent or add children.
-  std::vector<Transform*> children = object.transform_.children();
-  for (Transform* child : children)
-    if (child->parent() == &object.transform_) awakeAndEnable(child->gameObject());
+  forEachChild(object.transform_, [this](GameObject& child) { awakeAndEnable(child); });
 }
 
 void World::disableTree(GameObject& object) {
@@ -182,8 +192,7 @@ void World::disableTree(GameObject& object) {
       c->OnDisable();
     }
   }
-  std::vector<Transform*> children = object.transform_.children();
-  for (Transform* child : children) disableTree(child->gameObject());
+  forEachChild(object.transform_, [this](GameObject& child) { disableTree(child); });
 }
 
 void World::onActiveChanged(GameObject& object, bool wasActiveInHierarchy) {

@@ -5,7 +5,13 @@ namespace engine {
 bool LayerPairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
   const bool meet = (a->m_collisionFilterGroup & b->m_collisionFilterMask) != 0 &&
                     (b->m_collisionFilterGroup & a->m_collisionFilterMask) != 0;
-  return meet && !(objectOf(a)->isStaticObject() && objectOf(b)->isStaticObject());
+  const btCollisionObject* objectA = objectOf(a);
+  const btCollisionObject* objectB = objectOf(b);
+  if (!meet || (objectA->isStaticObject() && objectB->isStaticObject())) return false;
+  // Two solids of which neither is dynamic never push each other: the solver has no use for the pair.
+  const bool unmovableSolids = !isTrigger(objectA) && !isTrigger(objectB) &&
+                               objectA->isStaticOrKinematicObject() && objectB->isStaticOrKinematicObject();
+  return !unmovableSolids;
 }
 
 bool SolidPairDispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {

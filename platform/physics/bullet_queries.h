@@ -17,7 +17,9 @@ inline const btCollisionObject* objectOf(const btBroadphaseProxy* proxy) {
   return static_cast<const btCollisionObject*>(proxy->m_clientObject);
 }
 
-// Broadphase pairs: each body in the other's mask, and not two static bodies (neither ever moves).
+// Broadphase pairs: each body in the other's mask, not two static bodies (neither ever moves), and
+// not two solids of which neither is dynamic (no contact can move either). The filter runs when a
+// pair first overlaps, so a body whose motion changes is re-added to the world to be filtered anew.
 class LayerPairFilter : public btOverlapFilterCallback {
  public:
   bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;

@@ -84,6 +84,13 @@ void PhysicsSystem::syncTransforms() {
   }
 }
 
+std::span<Collider* const> PhysicsSystem::collidersWithBodies(const GameObject& root) {
+  colliderScratch_.clear();
+  root.GetComponentsInChildren(colliderScratch_, true);
+  std::erase_if(colliderScratch_, [](const Collider* c) { return c->body_.isNone(); });
+  return colliderScratch_;
+}
+
 Collider* PhysicsSystem::colliderOf(BodyId body) const {
   if (!physics_.contains(body)) return nullptr;
   return dynamic_cast<Collider*>(ObjectTable::resolve(unpackId(physics_.userValue(body))));
@@ -115,9 +122,8 @@ void PhysicsSystem::step() {
     t.setRotation(p.rotation);
     c->syncedVersion_ = t.version();
   }
-  const auto began = physics_.beganContacts();
-  std::vector<ContactBegin> contacts(began.begin(), began.end());
-  for (const ContactBegin& pair : contacts) {
+  // Stays put until the next step, whatever the trigger calls add, remove or disable.
+  for (const ContactBegin& pair : physics_.beganContacts()) {
     Collider* a = colliderOf(pair.a);
     Collider* b = colliderOf(pair.b);
     if (!a || !b || !physics_.isEnabled(pair.a) || !physics_.isEnabled(pair.b)) continue;

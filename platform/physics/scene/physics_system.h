@@ -3,6 +3,7 @@
 // transforms into the bodies, steps the physics, writes dynamic bodies back to their transforms and
 // dispatches the trigger contacts that began. Queries see transforms moved at any time before them.
 #include <optional>
+#include <span>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -13,6 +14,7 @@
 namespace engine {
 
 class World;
+class GameObject;
 class Collider;
 
 struct RaycastHit {
@@ -37,6 +39,10 @@ class PhysicsSystem {
                                     std::uint32_t mask = kAllLayers, bool hitTriggers = false);
   void OverlapSphere(glm::vec3 centre, float radius, std::uint32_t mask, std::vector<Collider*>& out);
 
+  // The colliders in the object's hierarchy, inactive ones included, that have a body. The list is
+  // reused: it holds until the next call.
+  std::span<Collider* const> collidersWithBodies(const GameObject& root);
+
   void add(Collider& collider);
   void remove(Collider& collider);
   void step();
@@ -51,6 +57,7 @@ class PhysicsSystem {
   std::vector<Ref<Collider>> colliders_;
   std::uint32_t layerMasks_[32];
   std::vector<BodyId> scratch_;
+  std::vector<Collider*> colliderScratch_;
 };
 
 }  // namespace engine

@@ -14,10 +14,8 @@ template <class Fn>
 void forEachBody(const Rigidbody& rb, Fn fn) {
   auto* system = rb.world().service<PhysicsSystem>();
   if (!system) return;
-  std::vector<Collider*> colliders;
-  rb.gameObject().GetComponentsInChildren(colliders, true);
-  for (Collider* c : colliders)
-    if (!c->body().isNone() && c->attachedRigidbody() == &rb) fn(system->bodies(), c->body());
+  for (Collider* c : system->collidersWithBodies(rb.gameObject()))
+    if (c->attachedRigidbody() == &rb) fn(system->bodies(), c->body());
 }
 
 }  // namespace
@@ -52,10 +50,9 @@ void Rigidbody::setKinematic(bool kinematic) {
 
 void Rigidbody::OnEnable() {
   // Colliders enabled before their body's Rigidbody existed are rebuilt with its motion.
-  std::vector<Collider*> colliders;
-  gameObject().GetComponentsInChildren(colliders, true);
-  for (Collider* c : colliders)
-    if (!c->body().isNone()) c->refresh();
+  auto* system = world().service<PhysicsSystem>();
+  if (!system) return;
+  for (Collider* c : system->collidersWithBodies(gameObject())) c->refresh();
 }
 
 }  // namespace engine
