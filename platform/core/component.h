@@ -73,6 +73,10 @@ class Component : public Object {
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool pendingStart_ = false;
   std::size_t liveIndex_ = SIZE_MAX;  // position in the world's update list
+  // Which per-frame calls the concrete type overrides (kUpdates, kLateUpdates): only those
+  // components are walked every frame.
+  std::uint8_t frameCalls_ = 0;
+  static constexpr std::uint8_t kUpdates = 1, kLateUpdates = 2;
 };
 
 }  // namespace engine

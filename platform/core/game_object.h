@@ -2,6 +2,7 @@
 // GameObject: a named scene object with a tag, a layer, an active flag, a Transform and components.
 // Objects are created and destroyed through the World, which owns them; hold them by Ref<>.
 #include <memory>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,10 @@ class GameObject : public Object {
   T* AddComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
+    // A type that keeps the base's empty Update or LateUpdate is never walked for it.
+    using Base = Component;
+    raw->frameCalls_ = std::uint8_t((std::is_same_v<decltype(&T::Update), void (Base::*)()> ? 0 : Component::kUpdates) |
+                                    (std::is_same_v<decltype(&T::LateUpdate), void (Base::*)()> ? 0 : Component::kLateUpdates));
     attach(std::move(owned));
     return raw;
   }

@@ -104,6 +104,7 @@ void World::runUpdates(bool late) {
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = live_[i];
     if (!c || !c->started_ || !c->enabledCalled_ || c->owner_->destroying_) continue;
+    if (!(c->frameCalls_ & (late ? Component::kLateUpdates : Component::kUpdates))) continue;
     if (late) c->LateUpdate();
     else c->Update();
   }
@@ -134,7 +135,7 @@ GameObject* World::createPrototypeRoot(std::string name) {
 }
 
 void World::onComponentAttached(Component& component) {
-  if (component.owner_->home_ != ObjectHome::Prototype) {
+  if (component.owner_->home_ != ObjectHome::Prototype && component.frameCalls_ != 0) {
     component.liveIndex_ = live_.size();
     live_.push_back(&component);
   }

@@ -15,6 +15,8 @@ class Idle : public engine::Component {
  public:
   static constexpr const char* TypeName = "Idle";
   static void Reflect(engine::TypeBuilder<Idle>& t) { t.field("speed", &Idle::speed).field("target", &Idle::target); }
+  // Called every frame and does nothing: what is measured is the engine's own cost per component.
+  void Update() override {}
   int speed = 1;
   engine::Ref<engine::GameObject> target;
 };
