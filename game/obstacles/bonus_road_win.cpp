@@ -6,7 +6,10 @@
 
 namespace game {
 
+// Several bonus-road obstacles can be touched in one physics step; the first ends the run (Win
+// clears the run flag) and the others find it over.
 void WinOnBonusRoad(engine::Transform& obstacle) {
+  if (!squad::IsRunning()) return;
   level::ActivateBonusRoadAbove(obstacle);
   squad::Win();
   flow::SwapCamera("VictoryCamera");

@@ -5,7 +5,7 @@
 namespace game {
 
 void RestrictBulletLayer(engine::PhysicsSystem& physics) {
-  for (int layer = 0; layer < 32; ++layer) physics.setLayersMeet(kBulletLayer, layer, layer == kShootableLayer);
+  for (int layer = 0; layer < 32; ++layer) physics.setLayersMeet(kBulletLayer, layer, layer == kShootableLayer || layer == kRoadTriggerLayer);
 }
 
 }  // namespace game

@@ -73,6 +73,22 @@ TEST_F(HazardTest, OnTheBonusRoadItWinsAndHidesTheBlockItBelongsTo) {
   EXPECT_EQ(squad->StickmanNumb(), 5);
 }
 
+TEST_F(HazardTest, TwoBonusRoadBlocksTouchedTogetherEndTheRunOnce) {
+  growSquadTo(5);
+  squad->IsFinish = true;
+  engine::GameObject& left = spawn("block_final_low", {-2.25f, 0, 0});
+  engine::GameObject& right = spawn("block_final_low", {2.25f, 0, 0});
+  placeOnBonusRoad(left, 25);
+  placeOnBonusRoad(right, 25);
+  step();
+  touch(left);
+  touch(right);
+  EXPECT_EQ(game->Level(), 1) << "levelled up once";
+  EXPECT_EQ(quest(7), 1);
+  stepSeconds(3.2f);
+  EXPECT_EQ(popupsAsked("level_cleared"), 1);
+}
+
 TEST_F(HazardTest, OnTheBonusRoadASafeHazardIsHidden) {
   squad->IsFinish = true;
   engine::GameObject& safe = spawn("safe");

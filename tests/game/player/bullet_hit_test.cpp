@@ -111,6 +111,23 @@ TEST_F(BulletFlightTest, AFiredBulletHitsABlockAndGoesBackToItsPool) {
   EXPECT_FALSE(bullet.gameObject().activeSelf()) << "parked in the pool";
 }
 
+TEST_F(BulletFlightTest, AHazardOnTheRoadTriggerLayerAbsorbsTheBulletBeforeTheBlockBehindIt) {
+  makeTarget("Obstacle", {0.0f, 0.0f, 6.0f}, glm::vec3(2.0f), 9);
+  engine::GameObject& block = makeTarget("BreakableObstacle", {0.0f, 0.0f, 12.0f});
+  auto* breakable = block.AddComponent<game::BreakableObstacle>();
+  squad->GameRun = false;
+  step();
+  breakable->resistance = 1000;
+  squad->GameRun = true;
+  step();
+  squad->GameRun = false;
+  ASSERT_EQ(bulletsInFlight().size(), 1u);
+  game::Bullet& bullet = *bulletsInFlight().front();
+  stepSeconds(0.15f);
+  EXPECT_FALSE(bullet.active) << "absorbed by the saw";
+  EXPECT_EQ(breakable->resistance, 1000) << "the block behind the saw is untouched";
+}
+
 TEST_F(BulletFlightTest, ABulletThroughAnUnlistedTagExpiresAfterItsLifetime) {
   makeTarget("Untagged", {0.0f, 0.0f, 23.0f}, {2.0f, 2.0f, 34.0f});
   step();
