@@ -7,7 +7,7 @@ bool LayerPairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphase
                     (b->m_collisionFilterGroup & a->m_collisionFilterMask) != 0;
   const btCollisionObject* objectA = objectOf(a);
   const btCollisionObject* objectB = objectOf(b);
-  if (!meet || (objectA->isStaticObject() && objectB->isStaticObject())) return false;
+  if (!meet || (hasStaticMotion(objectA) && hasStaticMotion(objectB))) return false;
   // Two solids of which neither is dynamic never push each other: the solver has no use for the pair.
   const bool unmovableSolids = !isTrigger(objectA) && !isTrigger(objectB) &&
                                objectA->isStaticOrKinematicObject() && objectB->isStaticOrKinematicObject();

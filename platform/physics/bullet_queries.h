@@ -7,11 +7,18 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include "platform/physics/physics_types.h"
+
 namespace engine {
 
 inline bool isTrigger(const btCollisionObject* object) { return !object->hasContactResponse(); }
 inline std::uint32_t layerBits(const btBroadphaseProxy* proxy) {
   return std::uint32_t(proxy->m_collisionFilterGroup);
+}
+// The body's motion as the world was asked for it (kept in the second user index): a kinematic body
+// at rest carries the library's static flag, yet still counts as kinematic for contacts.
+inline bool hasStaticMotion(const btCollisionObject* object) {
+  return object->getUserIndex2() == int(Motion::Static);
 }
 inline const btCollisionObject* objectOf(const btBroadphaseProxy* proxy) {
   return static_cast<const btCollisionObject*>(proxy->m_clientObject);

@@ -37,6 +37,10 @@ struct Slot {
   bool enabled = false;
   bool useGravity = true;
   bool continuous = false;
+  // A kinematic body not posed through a whole step rests: the library sees it as a sleeping static
+  // body, so its sub-steps cost nothing, until setPose (or any change to it) rouses it.
+  bool resting = false;
+  bool posed = false;
   int group = 1;
   int mask = -1;
   std::uint64_t userValue = 0;
@@ -76,7 +80,7 @@ struct PhysicsWorld::Impl {
 
   ~Impl() {
     for (Slot& slot : slots)
-      if (slot.body && slot.enabled) world.removeRigidBody(slot.body.get());
+      if (slot.body && slot.enabled) takeOut(slot);
   }
 
   Slot* find(BodyId id) {
@@ -106,14 +110,52 @@ struct PhysicsWorld::Impl {
     return index;
   }
 
+  // The library files a body as moving or not when it is added, so a body always enters and leaves
+  // the world with the flags of its own motion, never resting.
   void addToWorld(Slot& slot) {
+    rouse(slot);
     world.addRigidBody(slot.body.get(), slot.group, slot.mask);
     wake(slot);
   }
 
+  void takeOut(Slot& slot) {
+    rouse(slot);
+    world.removeRigidBody(slot.body.get());
+  }
+
   // Static bodies stay asleep: the library then skips their bounds and their pairs with each other.
   static void wake(Slot& slot) {
+    rouse(slot);
     if (slot.motion != Motion::Static) slot.body->activate(true);
+  }
+
+  // Only the flags change: the body keeps its broadphase pairs, so trigger contacts in progress carry
+  // on, and the pair filter reads the body's own motion, not these flags.
+  static void putToRest(Slot& slot) {
+    btRigidBody& body = *slot.body;
+    body.setCollisionFlags((body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT) |
+                           btCollisionObject::CF_STATIC_OBJECT);
+    body.forceActivationState(ISLAND_SLEEPING);
+    slot.resting = true;
+  }
+
+  static void rouse(Slot& slot) {
+    if (!slot.resting) return;
+    btRigidBody& body = *slot.body;
+    body.setCollisionFlags((body.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
+                           btCollisionObject::CF_KINEMATIC_OBJECT);
+    body.forceActivationState(DISABLE_DEACTIVATION);
+    slot.resting = false;
+  }
+
+  // After a step: kinematic bodies that no setPose reached since the previous step go to rest.
+  void restUnposedKinematics() {
+    for (std::uint32_t i = 1; i < slots.size(); ++i) {
+      Slot& slot = slots[i];
+      if (!slot.body || !slot.enabled || slot.motion != Motion::Kinematic || slot.resting) continue;
+      if (!slot.posed) putToRest(slot);
+      slot.posed = false;
+    }
   }
 
   void applyGravity(Slot& slot) {
@@ -129,7 +171,9 @@ struct PhysicsWorld::Impl {
 
   // Mass, flags, sleeping and continuous collision for the slot's motion; the body is out of the world.
   void applyMotion(Slot& slot) {
+    rouse(slot);
     btRigidBody& body = *slot.body;
+    body.setUserIndex2(int(slot.motion));
     const int flags = body.getCollisionFlags() &
                       ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
     if (slot.motion == Motion::Dynamic) {
@@ -226,6 +270,8 @@ BodyId PhysicsWorld::addBody(const BodyDesc& desc) {
   slot.enabled = false;
   slot.useGravity = desc.useGravity;
   slot.continuous = desc.continuous;
+  slot.resting = false;
+  slot.posed = false;
   slot.group = int(1u << layer);
   slot.mask = int(desc.mask);
   slot.userValue = desc.userValue;
@@ -247,7 +293,7 @@ void PhysicsWorld::removeBody(BodyId id) {
   Impl& w = *m_impl;
   Slot* slot = w.find(id);
   if (!slot) return;
-  if (slot->enabled) w.world.removeRigidBody(slot->body.get());
+  if (slot->enabled) w.takeOut(*slot);
   w.tracker.forget(id.index);
   slot->body.reset();
   slot->shape.reset();
@@ -264,7 +310,7 @@ void PhysicsWorld::setEnabled(BodyId id, bool enabled) {
   if (enabled) {
     m_impl->addToWorld(*slot);
   } else {
-    m_impl->world.removeRigidBody(slot->body.get());
+    m_impl->takeOut(*slot);
     m_impl->tracker.forget(id.index);
   }
 }
@@ -277,7 +323,7 @@ bool PhysicsWorld::isEnabled(BodyId id) const {
 void PhysicsWorld::setMotion(BodyId id, Motion motion) {
   Slot* slot = m_impl->expect(id);
   if (!slot || slot->motion == motion) return;
-  if (slot->enabled) m_impl->world.removeRigidBody(slot->body.get());
+  if (slot->enabled) m_impl->takeOut(*slot);
   slot->motion = motion;
   m_impl->applyMotion(*slot);
   if (slot->enabled) m_impl->addToWorld(*slot);
@@ -305,6 +351,7 @@ void PhysicsWorld::setPose(BodyId id, glm::vec3 position, glm::quat rotation) {
   btRigidBody& body = *slot->body;
   body.setWorldTransform(transform);
   body.setInterpolationWorldTransform(transform);
+  slot->posed = true;
   if (!slot->enabled) return;
   m_impl->world.updateSingleAabb(&body);
   Impl::wake(*slot);
@@ -365,6 +412,7 @@ int PhysicsWorld::step(float dt) {
   m_impl->began.clear();
   const int steps = m_impl->clock.advance(dt);
   for (int i = 0; i < steps; ++i) m_impl->subStep();
+  if (steps > 0) m_impl->restUnposedKinematics();
   return steps;
 }
 

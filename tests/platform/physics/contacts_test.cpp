@@ -143,3 +143,32 @@ TEST(PhysicsContactLifetime, RemovedBodyReportsNothingAndItsSlotComesBackUnderAN
 
 }  // namespace
 }  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+// A kinematic body left standing goes to rest inside the world; it must still meet what comes.
+TEST(PhysicsRestingBodies, AStandingKinematicTriggerStillMeetsAStaticBodyMovedIntoIt) {
+  PhysicsWorld world;
+  const BodyId brick = world.addBody(asTrigger(boxAt({0, 0, 0}, glm::vec3(0.5f), Motion::Kinematic)));
+  const BodyId wall = world.addBody(boxAt({0, 0, -10}, glm::vec3(0.5f)));
+  for (int i = 0; i < 10; ++i) world.step(1.0f / 60.0f);  // the brick has been still for a while
+  EXPECT_EQ(world.motion(brick), Motion::Kinematic) << "resting does not change the motion it was given";
+  world.setPose(wall, {0, 0, 0.2f}, glm::quat(1, 0, 0, 0));
+  world.step(1.0f / 60.0f);
+  EXPECT_EQ(beginsBetween(world, brick, wall), 1);
+}
+
+TEST(PhysicsRestingBodies, ARestingKinematicBodyMovesAtOnceWhenPosed) {
+  PhysicsWorld world;
+  const BodyId squad = world.addBody(asTrigger(sphereAt({0, 0, -10}, 0.5f, Motion::Kinematic)));
+  const BodyId gate = world.addBody(asTrigger(boxAt({0, 0, 0}, glm::vec3(1.0f))));
+  for (int i = 0; i < 10; ++i) world.step(1.0f / 60.0f);
+  world.setPose(squad, {0, 0, 0}, glm::quat(1, 0, 0, 0));
+  EXPECT_EQ(world.pose(squad).position, glm::vec3(0, 0, 0));
+  world.step(1.0f / 60.0f);
+  EXPECT_EQ(beginsBetween(world, squad, gate), 1);
+}
+
+}  // namespace
+}  // namespace engine::test
