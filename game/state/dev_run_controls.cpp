@@ -16,10 +16,12 @@ void DevRunControls::Update() {
   const engine::Input* input = world().service<engine::Input>();
   GameManager* gm = GameManager::Instance();
   if (!input || !gm) return;
-  if (!started_ && input->pointerDown() && PlayerController::Exists() && !PlayerController::Instance()->GameRun) {
+  const bool running = PlayerController::Exists() && PlayerController::Instance()->GameRun;
+  if (!started_ && !running && input->pointerDown() && PlayerController::Exists()) gm->StartGame();
+  // However the run was started (a press, or the automation protocol), the hint goes with it.
+  if (!started_ && PlayerController::Exists() && PlayerController::Instance()->GameRun) {
     started_ = true;
     if (hint) hint->SetActive(false);
-    gm->StartGame();
   }
   if (gm->IsEndPopupDue() && input->GetKeyDown("Return")) gm->ReloadForNextRun();
 }
