@@ -67,6 +67,7 @@ void Animator::enter(const FigureMotion& motion) {
   current_ = &motion;
   currentName_ = motion.state;
   time_ = 0.0f;
+  holding_ = false;
 }
 
 void Animator::Play(const std::string& state) {
@@ -91,7 +92,7 @@ void Animator::CrossFade(const std::string& state, float seconds) {
 }
 
 void Animator::advance(float dt) {
-  if (!current_) return;
+  if (!current_ || holding_) return;
   const MotionStyle& style = figure_->style;
   const float step = dt * speed * style.tempo;
   time_ = advanceClock(*current_, time_, step);
@@ -105,6 +106,7 @@ void Animator::advance(float dt) {
     if (weight >= 1.0f) fadingOut_ = nullptr;
   }
   rig_.apply(pose);
+  holding_ = !fadingOut_ && current_->duration > 0.0f && time_ >= current_->duration;
 }
 
 }  // namespace engine

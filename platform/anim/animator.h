@@ -45,6 +45,7 @@ class Animator : public Component {
   const FigureMotion* current_ = nullptr;
   std::string currentName_;
   float time_ = 0.0f;
+  bool holding_ = false;  // a one-shot state posed at its end: nothing to pose until a new state
   const FigureMotion* fadingOut_ = nullptr;  // the state a cross-fade leaves
   float fadingOutTime_ = 0.0f;
   float fadeElapsed_ = 0.0f;

@@ -13,16 +13,20 @@ namespace engine {
 glm::vec3 Transform::localEulerAngles() const { return glm::degrees(glm::eulerAngles(localRotation_)); }
 
 void Transform::setLocalPosition(glm::vec3 p) {
+  if (p == localPosition_) return;
   localPosition_ = p;
   markDirty();
 }
 
 void Transform::setLocalRotation(glm::quat q) {
-  localRotation_ = glm::normalize(q);
+  q = glm::normalize(q);
+  if (q == localRotation_) return;
+  localRotation_ = q;
   markDirty();
 }
 
 void Transform::setLocalScale(glm::vec3 s) {
+  if (s == localScale_) return;
   localScale_ = s;
   markDirty();
 }
@@ -44,12 +48,16 @@ glm::vec3 Transform::lossyScale() const {
 }
 
 void Transform::setPosition(glm::vec3 p) {
-  localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
+  const glm::vec3 local = parent_ ? parent_->inverseTransformPoint(p) : p;
+  if (local == localPosition_) return;
+  localPosition_ = local;
   markDirty();
 }
 
 void Transform::setRotation(glm::quat q) {
-  localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+  const glm::quat local = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+  if (local == localRotation_) return;
+  localRotation_ = local;
   markDirty();
 }
 
@@ -71,6 +79,7 @@ const glm::mat4& Transform::localToWorld() const {
                       glm::scale(glm::mat4(1.0f), localScale_);
     world_ = parent_ ? parent_->localToWorld() * local : local;
     dirty_ = false;
+    if (settled_) unsettle();
   }
   return world_;
 }
@@ -83,9 +92,14 @@ glm::vec3 Transform::inverseTransformPoint(glm::vec3 world) const { return glm::
 
 void Transform::markDirty() {
   ++version_;
-  if (dirty_ && children_.empty()) return;
+  if (settled_) return;
   dirty_ = true;
   for (Transform* c : children_) c->markDirty();
+  settled_ = true;
+}
+
+void Transform::unsettle() const {
+  for (const Transform* t = this; t && t->settled_; t = t->parent_) t->settled_ = false;
 }
 
 void Transform::setParent(Transform* newParent, bool worldPositionStays) {
@@ -100,6 +114,7 @@ void Transform::detachFromParent() {
 }
 
 void Transform::attachTo(Transform* newParent) {
+  newParent->unsettle();
   parent_ = newParent;
   newParent->children_.push_back(this);
   markDirty();

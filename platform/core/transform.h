@@ -68,11 +68,15 @@ class Transform : public Object {
   void setAsFirstSibling() { setSiblingIndex(0); }
 
   // Counts changes of the world placement, so that mirrors (physics bodies) can sync lazily.
-  std::uint32_t version() const { return version_; }
+  std::uint32_t version() const {
+    if (settled_) unsettle();
+    return version_;
+  }
 
  private:
   friend class World;
   void markDirty();
+  void unsettle() const;
   void detachFromParent();
   void attachTo(Transform* newParent);
 
@@ -84,6 +88,9 @@ class Transform : public Object {
   glm::vec3 localScale_{1.0f};
   mutable glm::mat4 world_{1.0f};
   mutable bool dirty_ = true;
+  // This node and all below are dirty, and no version below was read since it last changed:
+  // a further change need not walk the subtree, since every observer will see a change anyway.
+  mutable bool settled_ = false;
   std::uint32_t version_ = 0;
 };
 
