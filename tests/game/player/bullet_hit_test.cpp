@@ -91,19 +91,26 @@ class BulletFlightTest : public BulletHitTest {
     squad->GameRun = true;
     squad->playerSpeed = 0.0f;
   }
+  // A block of resistance 1000 at z 12 and the one bullet the squad fires at it (null if none).
+  game::Bullet* fireAtBlock(game::BreakableObstacle*& breakable) {
+    engine::GameObject& block = makeTarget("BreakableObstacle", {0.0f, 0.0f, 12.0f});
+    breakable = block.AddComponent<game::BreakableObstacle>();
+    squad->GameRun = false;
+    step();
+    breakable->resistance = 1000;
+    squad->GameRun = true;
+    step();
+    squad->GameRun = false;
+    const auto flying = bulletsInFlight();
+    return flying.size() == 1 ? flying.front() : nullptr;
+  }
 };
 
 TEST_F(BulletFlightTest, AFiredBulletHitsABlockAndGoesBackToItsPool) {
-  engine::GameObject& block = makeTarget("BreakableObstacle", {0.0f, 0.0f, 12.0f});
-  auto* breakable = block.AddComponent<game::BreakableObstacle>();
-  squad->GameRun = false;
-  step();
-  breakable->resistance = 1000;
-  squad->GameRun = true;
-  step();
-  squad->GameRun = false;
-  ASSERT_EQ(bulletsInFlight().size(), 1u);
-  game::Bullet& bullet = *bulletsInFlight().front();
+  game::BreakableObstacle* breakable = nullptr;
+  game::Bullet* fired = fireAtBlock(breakable);
+  ASSERT_NE(fired, nullptr) << "one bullet in flight";
+  game::Bullet& bullet = *fired;
   EXPECT_EQ(bullet.totalDamage, 10);
   stepSeconds(0.15f);
   EXPECT_EQ(breakable->resistance, 990);
@@ -113,16 +120,10 @@ TEST_F(BulletFlightTest, AFiredBulletHitsABlockAndGoesBackToItsPool) {
 
 TEST_F(BulletFlightTest, AHazardOnTheRoadTriggerLayerAbsorbsTheBulletBeforeTheBlockBehindIt) {
   makeTarget("Obstacle", {0.0f, 0.0f, 6.0f}, glm::vec3(2.0f), 9);
-  engine::GameObject& block = makeTarget("BreakableObstacle", {0.0f, 0.0f, 12.0f});
-  auto* breakable = block.AddComponent<game::BreakableObstacle>();
-  squad->GameRun = false;
-  step();
-  breakable->resistance = 1000;
-  squad->GameRun = true;
-  step();
-  squad->GameRun = false;
-  ASSERT_EQ(bulletsInFlight().size(), 1u);
-  game::Bullet& bullet = *bulletsInFlight().front();
+  game::BreakableObstacle* breakable = nullptr;
+  game::Bullet* fired = fireAtBlock(breakable);
+  ASSERT_NE(fired, nullptr) << "one bullet in flight";
+  game::Bullet& bullet = *fired;
   stepSeconds(0.15f);
   EXPECT_FALSE(bullet.active) << "absorbed by the saw";
   EXPECT_EQ(breakable->resistance, 1000) << "the block behind the saw is untouched";
