@@ -7,6 +7,8 @@
 #include "game/obstacles/register.h"
 #include "game/player/register.h"
 #include "game/state/register.h"
+#include "game/ui/popups/register.h"
+#include "game/ui/screens/register.h"
 #include "platform/anim/register.h"
 #include "platform/camera/register.h"
 #include "platform/physics/scene/register.h"
@@ -28,6 +30,8 @@ void registerAllTypes() {
   game::registerObstacleTypes();
   game::registerLevelTypes();
   game::registerPlayerTypes();
+  game::registerScreenTypes();
+  game::registerPopupTypes();
 }
 
 }  // namespace squadgun

@@ -1,0 +1,75 @@
+#pragma once
+// CurrencyBar: the coin counter at the top of the game UI. It shows the balance abbreviated and
+// plays the reward animation: coin icons burst out of a start point, pause, and fly into the bar's
+// coin icon while the counter runs from the old to the new balance; then the caller's completion
+// action runs. The balance itself is changed by the caller (GameManager.AddCoin with the text
+// update off) before the animation starts: the bar only displays. Every reward in the game goes
+// through it; callers find the scene's one bar with Find. Several collections may run at once;
+// each drives the label with its own count, and the latest update wins.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+
+namespace engine {
+template <class T>
+class TypeBuilder;
+class GameObject;
+class RectTransform;
+class Text;
+class World;
+}  // namespace engine
+
+namespace Quorvane {
+class ObjectPool;
+}
+
+namespace game {
+
+class CurrencyBar : public engine::Component {
+ public:
+  static constexpr const char* TypeName = "CurrencyBar";
+  static void Reflect(engine::TypeBuilder<CurrencyBar>& t);
+
+  using Done = std::function<void()>;
+
+  CurrencyBar();
+  ~CurrencyBar() override;
+
+  // The scene's first active currency bar, or null when the scene holds none.
+  static CurrencyBar* Find(engine::World& world);
+
+  // First frame: the coin pool under this bar and the current balance on the label.
+  void Start() override;
+
+  // The label shows `numb` abbreviated with two decimals (1234 → "1.23K").
+  void SetCoinText(int numb);
+  // `numb` coins burst from `rectRefs` (none: from the coin's resting place in tweenContainer) and
+  // fly into rectTarget while the label counts from `amountFrom` to `amountTo`; `callback` (may be
+  // empty) runs when the flight is over, delayBetweenItem × numb + tweenDuration + 0.5 s later.
+  void Collect(int amountFrom, int amountTo, int numb, engine::Ref<engine::RectTransform> rectRefs, Done callback);
+  // One coin from each rectangle, delayBetweenItem apart, without the burst; done after
+  // delayBetweenItem × count + tweenDuration.
+  void Collect(int amountFrom, int amountTo, const std::vector<engine::Ref<engine::RectTransform>>& rectRefs,
+               Done callback);
+
+  engine::Ref<engine::Text> textNumber;
+  engine::Ref<engine::RectTransform> tweenContainer;
+  engine::Ref<engine::GameObject> currencyTemplate;
+  engine::Ref<engine::RectTransform> rectTarget;
+  float tweenDuration = 0.55f;
+  float delayBetweenItem = 0.1f;
+  float explodeForceOffset = 200.0f;
+  float explodeDuration = 0.1f;
+
+ private:
+  // The reflected form GameManager calls by name: coins from the bar's own resting place, no action.
+  void CollectByName(int amountFrom, int amountTo, int numb);
+  void countAndFinish(int amountFrom, int amountTo, float movingTime, Done callback);
+
+  std::unique_ptr<Quorvane::ObjectPool> currencyPool;
+};
+
+}  // namespace game
