@@ -2,7 +2,7 @@
 // ScreenBackButton: a button that goes back one screen and fades out while the home screen is
 // current (in when leaving it, out when returning). Only its alpha changes: it stays clickable.
 #include "framework/ui_animation/ui_element.h"
-#include "platform/ui/callback_list.h"
+#include "platform/core/callback_list.h"
 
 namespace Quorvane {
 

@@ -8,7 +8,7 @@
 
 #include "framework/screens/screen_layout.h"
 #include "framework/singletons/singleton_component.h"
-#include "platform/ui/callback_list.h"
+#include "platform/core/callback_list.h"
 
 namespace Quorvane {
 

@@ -4,7 +4,7 @@
 // `onTransition` is raised on every transition in its direction.
 #include "framework/ui_animation/animation_curve.h"
 #include "framework/ui_animation/ui_animation.h"
-#include "platform/ui/callback_list.h"
+#include "platform/core/callback_list.h"
 
 namespace Quorvane {
 

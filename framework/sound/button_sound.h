@@ -6,7 +6,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
-#include "platform/ui/callback_list.h"
+#include "platform/core/callback_list.h"
 
 namespace engine {
 template <class T>

@@ -8,7 +8,7 @@
 #include <glm/vec4.hpp>
 
 #include "framework/ui_animation/ui_element.h"
-#include "platform/ui/callback_list.h"
+#include "platform/core/callback_list.h"
 #include "platform/ui/pointer_events.h"
 
 namespace engine {

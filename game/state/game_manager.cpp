@@ -65,7 +65,7 @@ void GameManager::playSound(const char* id) {
 
 void GameManager::UpdateStickmanNumb(int numb) {
   stickmanNumb_ = numb;
-  OnStickmanNumbChange.raise(numb);
+  OnStickmanNumbChange.invoke(numb);
 }
 
 void GameManager::SetEarnedCoin(int multiplier) {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "framework/singletons/mono_singleton.h"
-#include "game/state/callback_list.h"
+#include "platform/core/callback_list.h"
 #include "game/state/gun_data.h"
 #include "game/state/stored_keys.h"
 #include "framework/popups/popup_data.h"
@@ -137,9 +137,9 @@ class GameManager : public Quorvane::MonoSingleton<GameManager> {
   // One heavy haptic pulse, when the SoundManager's vibration setting is on.
   void Vibrate();
 
-  CallbackList<int> OnTreasureOpened;
-  CallbackList<> OnPlayerReachFinish;
-  CallbackList<int> OnStickmanNumbChange;
+  engine::CallbackList<int> OnTreasureOpened;
+  engine::CallbackList<> OnPlayerReachFinish;
+  engine::CallbackList<int> OnStickmanNumbChange;
 
   // The gun catalogue, set in the scene.
   engine::Asset<GunData> _gunData;

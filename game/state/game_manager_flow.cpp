@@ -41,7 +41,7 @@ void GameManager::SwapGameCamera(const std::string& name) {
 }
 
 void GameManager::PlayerReachFinish() {
-  OnPlayerReachFinish.raise();
+  OnPlayerReachFinish.invoke();
   const int step = LevelStep();
   if (step != 1 && step != 2 && step != 4) return;
   if (PlayerController::Exists()) PlayerController::Instance()->Rush();
@@ -61,7 +61,7 @@ void GameManager::CollectTreasure() {
   SetEarnedCoin(kTreasureMultiplier);
   SwapGameCamera("TreasureCamera");
   const auto [low, high] = TreasureRange(Level());
-  OnTreasureOpened.raise(world().random().range(low, high));
+  OnTreasureOpened.invoke(world().random().range(low, high));
 }
 
 void GameManager::LevelCleared() {

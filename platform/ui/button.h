@@ -8,7 +8,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
-#include "platform/ui/callback_list.h"
+#include "platform/core/callback_list.h"
 #include "platform/ui/pointer_events.h"
 
 namespace engine {

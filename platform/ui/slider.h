@@ -6,7 +6,7 @@
 // the value; values set from data or automation are clamped and shown at the next frame's end.
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
-#include "platform/ui/callback_list.h"
+#include "platform/core/callback_list.h"
 #include "platform/ui/pointer_events.h"
 
 namespace engine {

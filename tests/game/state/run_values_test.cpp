@@ -51,7 +51,7 @@ TEST_F(RunValues, SquadSizeChangesReachEveryListenerUntilItLeaves) {
   gm->UpdateStickmanNumb(8);
   EXPECT_EQ(gm->StickmanNumb(), 8);
   EXPECT_EQ(heard, std::vector<int>{7});
-  gm->OnPlayerReachFinish.raise();  // an empty list does nothing
+  gm->OnPlayerReachFinish.invoke();  // an empty list does nothing
 }
 
 TEST_F(RunValues, EarnedCoinIsMultiplierTimesIncomeInTenthsTruncated) {

@@ -1,7 +1,7 @@
 #pragma once
-// CallbackList: listeners of a UI event (a click, a new value). add() returns a handle that
-// remove() takes. A listener removed while the list is being invoked is not called any more; one
-// added meanwhile is first called at the next invoke.
+// CallbackList: the one listener list of the project (a click, a new value, a change of the run).
+// add() returns a handle that remove() takes. A listener removed while the list is being invoked is
+// not called any more; one added meanwhile is first called at the next invoke.
 #include <cstdint>
 #include <functional>
 #include <utility>
