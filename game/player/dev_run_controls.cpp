@@ -1,4 +1,4 @@
-#include "game/state/dev_run_controls.h"
+#include "game/player/dev_run_controls.h"
 
 #include "game/player/player_controller.h"
 #include "game/state/game_manager.h"

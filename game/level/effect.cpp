@@ -1,4 +1,4 @@
-#include "game/obstacles/effect.h"
+#include "game/level/effect.h"
 
 #include "framework/pool/object_pool.h"
 #include "platform/anim/particle_system.h"

@@ -1,4 +1,4 @@
-#include "game/obstacles/scene_event.h"
+#include "framework/events/scene_event.h"
 
 #include <spdlog/spdlog.h>
 
@@ -7,7 +7,7 @@
 #include "platform/core/reflect/type_info.h"
 #include "platform/core/world.h"
 
-namespace game {
+namespace Quorvane {
 
 namespace {
 
@@ -39,4 +39,4 @@ void SceneEvent::Invoke() const {
   }
 }
 
-}  // namespace game
+}  // namespace Quorvane

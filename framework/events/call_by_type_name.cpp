@@ -1,15 +1,16 @@
-#include "game/state/scene_calls.h"
+#include "framework/events/call_by_type_name.h"
 
-#include <cassert>
 #include <typeindex>
+
+#include <spdlog/spdlog.h>
 
 #include "platform/core/reflect/type_registry.h"
 #include "platform/core/world.h"
 
-namespace game::scene_calls {
+namespace Quorvane {
 
-bool callFirstOfType(engine::World& world, std::string_view typeName, std::string_view method,
-                     const nlohmann::json& args) {
+bool CallFirstOfTypeName(engine::World& world, std::string_view typeName, std::string_view method,
+                         const nlohmann::json& args) {
   const engine::TypeInfo* info = engine::types().find(typeName);
   if (!info) return false;
   engine::Component* target = nullptr;
@@ -23,9 +24,12 @@ bool callFirstOfType(engine::World& world, std::string_view typeName, std::strin
   });
   if (!target) return false;
   const engine::MethodInfo* m = info->findMethod(method, int(args.size()));
-  assert(m && "The called manager does not reflect the method it is called by, with that many arguments.");
+  if (!m) {
+    spdlog::error("[{}] No method {} taking {} arguments: the call is skipped", typeName, method, args.size());
+    return false;
+  }
   m->invoke(info->selfOf(target), args, world.valueContext());
   return true;
 }
 
-}  // namespace game::scene_calls
+}  // namespace Quorvane

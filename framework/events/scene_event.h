@@ -12,7 +12,7 @@ class TypeBuilder;
 class GameObject;
 }  // namespace engine
 
-namespace game {
+namespace Quorvane {
 
 struct SceneCall {
   static constexpr const char* TypeName = "SceneCall";
@@ -33,4 +33,4 @@ struct SceneEvent {
   std::vector<SceneCall> calls;
 };
 
-}  // namespace game
+}  // namespace Quorvane
