@@ -1,7 +1,6 @@
 #include "game/player/register.h"
 
 #include "game/player/bullet.h"
-#include "game/player/dev_run_controls.h"
 #include "game/player/gun_controller.h"
 #include "game/player/gun_part.h"
 #include "game/player/gun_skin.h"
@@ -18,7 +17,6 @@ void registerPlayerTypes() {
   engine::registerType<GunSkin>();
   engine::registerType<GunPart>();
   engine::registerType<Spinner>();
-  engine::registerType<DevRunControls>();
 }
 
 }  // namespace game

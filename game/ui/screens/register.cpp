@@ -1,8 +1,13 @@
 #include "game/ui/screens/register.h"
 
 #include "game/ui/screens/currency_bar.h"
+#include "game/ui/screens/free_gift_button.h"
 #include "game/ui/screens/game_screen.h"
+#include "game/ui/screens/main_screen.h"
 #include "game/ui/screens/progress_bar_level.h"
+#include "game/ui/screens/step_view.h"
+#include "game/ui/screens/stepper.h"
+#include "game/ui/screens/upgrade_button.h"
 #include "platform/core/reflect/type_builder.h"
 
 namespace game {
@@ -11,6 +16,11 @@ void registerScreenTypes() {
   engine::registerType<CurrencyBar>();
   engine::registerType<GameScreen>();
   engine::registerType<ProgressBarLevel>();
+  engine::registerType<StepView>();
+  engine::registerType<Stepper>();
+  engine::registerType<UpgradeButton>();
+  engine::registerType<FreeGiftButton>();
+  engine::registerType<MainScreen>();
 }
 
 }  // namespace game
