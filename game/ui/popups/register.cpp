@@ -1,9 +1,26 @@
 #include "game/ui/popups/register.h"
 
+#include "game/ui/popups/daily_quest.h"
+#include "game/ui/popups/free_gift.h"
+#include "game/ui/popups/giftbox.h"
+#include "game/ui/popups/level_failed.h"
+#include "game/ui/popups/message.h"
+#include "game/ui/popups/quest_item_view.h"
+#include "game/ui/popups/settings.h"
+#include "game/ui/popups/text_timer.h"
 #include "platform/core/reflect/type_builder.h"
 
 namespace game {
 
-void registerPopupTypes() {}
+void registerPopupTypes() {
+  engine::registerType<FreeGift>();
+  engine::registerType<DailyQuest>();
+  engine::registerType<QuestItemView>();
+  engine::registerType<Giftbox>();
+  engine::registerType<TextTimer>();
+  engine::registerType<LevelFailed>();
+  engine::registerType<Settings>();
+  engine::registerType<Message>();
+}
 
 }  // namespace game
