@@ -7,10 +7,13 @@
 
 #include "app/squadgun/asset_location.h"
 #include "app/squadgun/automation/automation_server.h"
+#include "app/squadgun/build_info.h"
 #include "app/squadgun/game_runtime.h"
 #include "app/squadgun/options.h"
 #include "platform/core/data_error.h"
 #include "platform/core/log.h"
+#include "platform/diagnostics/diagnostics.h"
+#include "platform/diagnostics/state_dir.h"
 #include "platform/render/render_error.h"
 
 namespace {
@@ -46,6 +49,7 @@ int main(int argc, char** argv) {
   options.assetDir = squadgun::defaultAssetDir().string();
   if (auto code = squadgun::parseOptions(argc, argv, options)) return *code;
   engine::installLogging(options.verbose);
+  engine::startDiagnostics(engine::defaultStateDir(), squadgun::buildDescription());
   try {
     squadgun::GameRuntime runtime(options);
     if (options.automation) return squadgun::AutomationServer(runtime).run(std::cin, std::cout);
