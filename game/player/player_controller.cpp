@@ -189,8 +189,16 @@ void PlayerController::Update() {
     return;
   }
   MoveForward();
-  if (shifting) Steer(input.pointer);
-  else tracking_ = false;
+  if (!shifting) {
+    tracking_ = false;
+    return;
+  }
+  Steer(input.pointer);
+  if (input.steer != 0.0f) {
+    glm::vec3 p = transform().position();
+    p.x = AxisSteeredX(p.x, input.steer, world().time().deltaTime(), xPosRange);
+    transform().setPosition(p);
+  }
 }
 
 void PlayerController::MoveForward() {
