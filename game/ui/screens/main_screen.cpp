@@ -8,7 +8,7 @@
 #include "framework/screens/screen_layout_reflect.h"
 #include "framework/screens/screen_manager.h"
 #include "framework/sound/sound_manager.h"
-#include "game/level/stored_progress.h"
+#include "game/state/run.h"
 #include "game/player/player_controller.h"
 #include "game/state/game_manager.h"
 #include "game/ui/screens/free_gift_button.h"
@@ -182,12 +182,12 @@ bool MainScreen::acceptsPress() {
 
 void MainScreen::setLevelCaption() {
   if (!textLevel) return;
-  if (progress::LevelMode() != 0) {
+  if (run::LevelMode() != 0) {
     textLevel->setText("LEVEL BONUS");
     return;
   }
   // 64-bit: the largest stored level still reads one more.
-  textLevel->setText("LEVEL " + std::to_string(std::int64_t(progress::Level()) + 1));
+  textLevel->setText("LEVEL " + std::to_string(std::int64_t(run::Level()) + 1));
 }
 
 void MainScreen::animateHand(bool on) {

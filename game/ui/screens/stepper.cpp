@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/level/stored_progress.h"
+#include "game/state/run.h"
 #include "game/ui/screens/step_view.h"
 #include "platform/core/game_object.h"
 #include "platform/core/reflect/type_builder.h"
@@ -40,12 +40,12 @@ void Stepper::Setup() {
   const int count = int(itemsSprite.size());
   if (count > 0) {
     // More environments in the store's range than pictures: the pictures repeat.
-    const int e = progress::EnvironmentIndex() % count;
+    const int e = run::EnvironmentIndex() % count;
     const int next = e + 1 < count ? e + 1 : 0;
     if (imgItemStart) imgItemStart->setSprite(itemsSprite[std::size_t(e)]);
     if (imgItemEnd) imgItemEnd->setSprite(itemsSprite[std::size_t(next)]);
   }
-  const int levelStep = progress::LevelStep();
+  const int levelStep = run::LevelStep();
   if (imgProgressFill) imgProgressFill->setFillAmount(float(levelStep) / kFillDivisor);
   SetStep(levelStep - 1);
 }
@@ -54,7 +54,7 @@ void Stepper::SetStep(int step) {
   KillTween();
   stepId = step;
   // 64-bit: the block of the largest stored level reads past the 32-bit limit.
-  const std::int64_t level = progress::Level();
+  const std::int64_t level = run::Level();
   const std::int64_t first = level - level % kLevelsPerBlock + 1;
   for (int i = 0; i < int(steps.size()); ++i) {
     StepView* view = steps[std::size_t(i)].get();
