@@ -18,6 +18,11 @@ void Recorder::Reflect(engine::TypeBuilder<Recorder>& t) {
       .method("Split", &Recorder::Split);
 }
 
-void registerTestTypes() { engine::registerType<Recorder>(); }
+void Anchored::Reflect(engine::TypeBuilder<Anchored>& t) { t.field("anchor", &Anchored::anchor).required(); }
+
+void registerTestTypes() {
+  engine::registerType<Recorder>();
+  engine::registerType<Anchored>();
+}
 
 }  // namespace coretest
