@@ -6,7 +6,7 @@
 #include "platform/core/asset_library.h"
 #include "platform/core/data_error.h"
 #include "platform/core/json_file.h"
-#include "tests/platform/core/test_components.h"
+#include "tests/platform/core/fixture_components.h"
 
 using namespace engine;
 using coretest::Recorder;
@@ -49,6 +49,7 @@ TEST_F(DataLoading, ABrokenSceneNamesFilePathAndProblemAndKeepsTheOldScene) {
 }
 
 struct BadData {
+  const char* name;
   const char* text;
   const char* expected;
 };
@@ -73,16 +74,17 @@ TEST_P(BadEntries, EachProblemIsNamed) {
 INSTANTIATE_TEST_SUITE_P(
     Table, BadEntries,
     ::testing::Values(
-        BadData{R"({"object": {"components": [{"type": "Nope"}]}})", "/object/components/0/type: unknown component \"Nope\""},
-        BadData{R"({"object": {"components": [{"type": "Recorder", "fields": {"speed": "fast"}}]}})", "/object/components/0/fields/speed: expected an integer"},
-        BadData{R"({"object": {"components": [{"type": "Recorder", "fields": {"target": {"ref": "Missing"}}}]}})", "dangling reference: no object at \"Missing\""},
-        BadData{R"({"object": {"components": [{"type": "Recorder", "fields": {"updates": 3}}]}})", "not a serialised field"},
-        BadData{R"({"object": {"position": [1, 2]}})", "/object/position: expected an array of 3 numbers"},
-        BadData{R"({"object": {"nmae": "x"}})", "/object/nmae: unknown key"},
-        BadData{R"({"object": {"name": "x",}})", "malformed JSON"},
-        BadData{R"({"object": {"template": "templates/none.json"}})", "none.json: cannot open file"},
-        BadData{R"({"object": {"components": [{"type": "Anchored"}]}})", "/object/components/0/fields/anchor: required reference of Anchored is not set"},
-        BadData{R"({"object": {"components": [{"type": "Anchored", "fields": {"anchor": null}}]}})", "required reference of Anchored is not set"}));
+        BadData{"UnknownComponent", R"({"object": {"components": [{"type": "Nope"}]}})", "/object/components/0/type: unknown component \"Nope\""},
+        BadData{"FieldOfTheWrongType", R"({"object": {"components": [{"type": "Recorder", "fields": {"speed": "fast"}}]}})", "/object/components/0/fields/speed: expected an integer"},
+        BadData{"DanglingReference", R"({"object": {"components": [{"type": "Recorder", "fields": {"target": {"ref": "Missing"}}}]}})", "dangling reference: no object at \"Missing\""},
+        BadData{"StateIsNotData", R"({"object": {"components": [{"type": "Recorder", "fields": {"updates": 3}}]}})", "not a serialised field"},
+        BadData{"PositionOfTwoNumbers", R"({"object": {"position": [1, 2]}})", "/object/position: expected an array of 3 numbers"},
+        BadData{"MisspeltKey", R"({"object": {"nmae": "x"}})", "/object/nmae: unknown key"},
+        BadData{"MalformedJson", R"({"object": {"name": "x",}})", "malformed JSON"},
+        BadData{"MissingTemplateFile", R"({"object": {"template": "templates/none.json"}})", "none.json: cannot open file"},
+        BadData{"RequiredReferenceLeftOut", R"({"object": {"components": [{"type": "Anchored"}]}})", "/object/components/0/fields/anchor: required reference of Anchored is not set"},
+        BadData{"RequiredReferenceNull", R"({"object": {"components": [{"type": "Anchored", "fields": {"anchor": null}}]}})", "required reference of Anchored is not set"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Several entries of one type on one object (a figure with more than one animation) each make
 // their own component, in entry order.

@@ -1,4 +1,4 @@
-#include "tests/platform/core/test_components.h"
+#include "tests/platform/core/fixture_components.h"
 
 namespace coretest {
 
