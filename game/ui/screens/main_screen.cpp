@@ -11,6 +11,7 @@
 #include "game/level/stored_progress.h"
 #include "game/player/player_controller.h"
 #include "game/state/game_manager.h"
+#include "game/ui/screens/fitted_text.h"
 #include "game/ui/screens/free_gift_button.h"
 #include "game/ui/screens/stepper.h"
 #include "game/ui/screens/upgrade_button.h"
@@ -74,6 +75,7 @@ void MainScreen::Reflect(engine::TypeBuilder<MainScreen>& t) {
 }
 
 void MainScreen::Awake() {
+  if (textLevel) captionFontSize = textLevel->fontSize;
   if (hand) handRest = hand->anchoredPosition();
   if (badgeGun) gunBadgeRest = {badgeGun->transform().localRotation(), badgeGun->transform().localScale()};
   if (badgeQuest) questBadgeRest = {badgeQuest->transform().localRotation(), badgeQuest->transform().localScale()};
@@ -183,11 +185,11 @@ bool MainScreen::acceptsPress() {
 void MainScreen::setLevelCaption() {
   if (!textLevel) return;
   if (progress::LevelMode() != 0) {
-    textLevel->setText("LEVEL BONUS");
+    SetFittedText(*textLevel, "LEVEL BONUS", captionFontSize);
     return;
   }
   // 64-bit: the largest stored level still reads one more.
-  textLevel->setText("LEVEL " + std::to_string(std::int64_t(progress::Level()) + 1));
+  SetFittedText(*textLevel, "LEVEL " + std::to_string(std::int64_t(progress::Level()) + 1), captionFontSize);
 }
 
 void MainScreen::animateHand(bool on) {
