@@ -146,9 +146,11 @@ void MainScreen::OnGunButtonClicked() {
     if (upgrade) upgrade->AnimateBadge(false);
   if (levelStepper) levelStepper->KillTween();
   playClick();
+  auto* loader = Quorvane::SceneLoader::Instance();
+  if (!loader) return;
   // The scene is on its way out: no second load, no purchase meanwhile.
   CG()->setInteractable(false);
-  if (auto* loader = Quorvane::SceneLoader::Instance()) loader->LoadScene(GameManager::GUN_SCENE_ID);
+  loader->LoadScene(GameManager::GUN_SCENE_ID);
 }
 
 void MainScreen::ShowBadgeGun(bool show) {
