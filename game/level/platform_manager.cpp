@@ -5,13 +5,14 @@
 #include <spdlog/spdlog.h>
 
 #include "framework/pool/object_pool.h"
+#include "game/level/effect.h"
 #include "game/level/environment_catalog.h"
 #include "game/level/final_platform.h"
 #include "game/level/level_layout.h"
 #include "game/level/piece_catalog.h"
 #include "game/level/platform.h"
-#include "game/level/stored_progress.h"
-#include "game/obstacles/effect.h"
+#include "game/state/run.h"
+#include "game/state/stored_range.h"
 #include "platform/anim/particle_system.h"
 #include "platform/core/reflect/type_builder.h"
 #include "platform/core/world.h"
@@ -50,7 +51,7 @@ void PlatformManager::Reflect(engine::TypeBuilder<PlatformManager>& t) {
       .property("endPlatforms", &PlatformManager::EndPlatforms)
       .property("bossPlatforms", &PlatformManager::BossPlatforms)
       .property("levelPlatforms", &PlatformManager::LevelPlatforms)
-      .state("m_FinalPlatform", &PlatformManager::m_FinalPlatform)
+      .state("placedFinalPlatform", &PlatformManager::placedFinalPlatform)
       .state("platformZPos", &PlatformManager::platformZPos)
       .property("GetTargetLayer", &PlatformManager::GetTargetLayer)
       .property("GetStickmanTemplate", &PlatformManager::StickmanTemplateRef)
@@ -83,7 +84,7 @@ void PlatformManager::Awake() {
 void PlatformManager::Start() { BuildLevel(); }
 
 int PlatformManager::ActiveLevel() const {
-  return testLevel ? progress::IntoRange("test level", levelToTest, 0, INT32_MAX) : progress::Level();
+  return testLevel ? stored::IntoRange("test level", levelToTest, 0, INT32_MAX) : run::Level();
 }
 
 void PlatformManager::BuildLevel() {
@@ -121,13 +122,13 @@ void PlatformManager::PlaceFinalPlatform() {
   engine::GameObject* copy = world().Instantiate(*finalPlatform, &transform());
   const glm::vec3 at = finalPlatform->transform().localPosition();
   copy->transform().setPosition({at.x, at.y, layout::FinalPlatformZ(platformZPos)});
-  m_FinalPlatform = copy->GetComponent<FinalPlatform>();
+  placedFinalPlatform = copy->GetComponent<FinalPlatform>();
 }
 
 RoadInfo PlatformManager::GetCurrentRoadInfo() const {
   const std::vector<RoadInfo>& infos = RoadInfos();
   if (infos.empty()) return {};
-  return infos[progress::IntoRange("environment index", progress::EnvironmentIndex(), 0, int(infos.size()) - 1)];
+  return infos[stored::IntoRange("environment index", run::EnvironmentIndex(), 0, int(infos.size()) - 1)];
 }
 
 void PlatformManager::ShowEffect(Quorvane::ObjectPool* pool, engine::Transform& parent, glm::vec3 position) {
@@ -154,11 +155,11 @@ float PlatformManager::GetTreasureDistance() const {
 float PlatformManager::GetFinishDistance() const { return DistanceBetween(world().FindWithTag("Finish"), glm::vec3(0.0f)); }
 
 void PlatformManager::ShowBonusLane() {
-  if (m_FinalPlatform) m_FinalPlatform->ShowBonusLanes();
+  if (placedFinalPlatform) placedFinalPlatform->ShowBonusLanes();
 }
 
 void PlatformManager::ActivateBonusLane() {
-  if (m_FinalPlatform) m_FinalPlatform->HighlightLane();
+  if (placedFinalPlatform) placedFinalPlatform->HighlightLane();
 }
 
 const std::vector<RoadInfo>& PlatformManager::RoadInfos() const {

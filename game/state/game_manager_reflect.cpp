@@ -41,7 +41,7 @@ void GameManager::Reflect(engine::TypeBuilder<GameManager>& t) {
       .method("ShowClearedPopup", &G::ShowClearedPopup)
       .method("ShowFailedPopup", &G::ShowFailedPopup)
       .method("ReloadForNextRun", &G::ReloadForNextRun)
-      .state("m_GameCamera", &G::m_GameCamera)
+      .state("gameCamera", &G::gameCamera_)
       .method("AddCoin", &G::AddCoin)
       .method("SpendCoin", &G::SpendCoin)
       .method("UpgradeStickman", &G::UpgradeStickman)

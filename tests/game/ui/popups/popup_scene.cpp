@@ -1,6 +1,5 @@
 #include "tests/game/ui/popups/popup_scene.h"
 
-#include "game/state/dev_run_controls.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -27,9 +26,6 @@ PopupScene::PopupScene(bool offscreen) {
   engine::installLogging(false);
   runtime = std::make_unique<squadgun::GameRuntime>(sceneOptions(offscreen));
   setClock("2026-12-24T10:00:00");
-  // Until the home screen's play button exists, any press on the road starts the run; the tests
-  // press popup buttons only.
-  if (auto* tapToPlay = world().FindObjectOfType<game::DevRunControls>()) tapToPlay->setEnabled(false);
   step(2);
   warnings();
 }
