@@ -16,7 +16,7 @@ function(squadgun_test name)
   # Every test carries the sanitizer suppressions of leaks that are not ours (fontconfig).
   add_executable(${name} ${ARG_SOURCES} ${CMAKE_SOURCE_DIR}/platform/render/lsan_suppressions.cpp)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SQUADGUN_TEST_BINARY_DIR=${CMAKE_BINARY_DIR};XDG_STATE_HOME=${CMAKE_BINARY_DIR}/test-state")
 endfunction()
 

@@ -51,7 +51,7 @@ void PlatformManager::Reflect(engine::TypeBuilder<PlatformManager>& t) {
       .property("endPlatforms", &PlatformManager::EndPlatforms)
       .property("bossPlatforms", &PlatformManager::BossPlatforms)
       .property("levelPlatforms", &PlatformManager::LevelPlatforms)
-      .state("placedFinalPlatform", &PlatformManager::placedFinalPlatform)
+      .state("m_FinalPlatform", &PlatformManager::m_FinalPlatform)
       .state("platformZPos", &PlatformManager::platformZPos)
       .property("GetTargetLayer", &PlatformManager::GetTargetLayer)
       .property("GetStickmanTemplate", &PlatformManager::StickmanTemplateRef)
@@ -122,7 +122,7 @@ void PlatformManager::PlaceFinalPlatform() {
   engine::GameObject* copy = world().Instantiate(*finalPlatform, &transform());
   const glm::vec3 at = finalPlatform->transform().localPosition();
   copy->transform().setPosition({at.x, at.y, layout::FinalPlatformZ(platformZPos)});
-  placedFinalPlatform = copy->GetComponent<FinalPlatform>();
+  m_FinalPlatform = copy->GetComponent<FinalPlatform>();
 }
 
 RoadInfo PlatformManager::GetCurrentRoadInfo() const {
@@ -155,11 +155,11 @@ float PlatformManager::GetTreasureDistance() const {
 float PlatformManager::GetFinishDistance() const { return DistanceBetween(world().FindWithTag("Finish"), glm::vec3(0.0f)); }
 
 void PlatformManager::ShowBonusLane() {
-  if (placedFinalPlatform) placedFinalPlatform->ShowBonusLanes();
+  if (m_FinalPlatform) m_FinalPlatform->ShowBonusLanes();
 }
 
 void PlatformManager::ActivateBonusLane() {
-  if (placedFinalPlatform) placedFinalPlatform->HighlightLane();
+  if (m_FinalPlatform) m_FinalPlatform->HighlightLane();
 }
 
 const std::vector<RoadInfo>& PlatformManager::RoadInfos() const {

@@ -80,7 +80,7 @@ class PlatformManager : public Quorvane::SingletonComponent<PlatformManager>, pu
   std::vector<engine::Ref<engine::ParticleSystem>> confetti;
   std::unique_ptr<Quorvane::ObjectPool> bloodEffectPool;
   std::unique_ptr<Quorvane::ObjectPool> breakableEffectPool;
-  engine::Ref<FinalPlatform> placedFinalPlatform;  // the copy of finalPlatform placed after the road
+  engine::Ref<FinalPlatform> m_FinalPlatform;  // the copy of finalPlatform placed after the road
   float platformZPos = 0.0f;
 
  private:

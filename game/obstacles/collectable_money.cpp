@@ -39,7 +39,7 @@ void CollectableMoney::Release(float force) {
   const float r = world().random().range(-kReleaseSpread, kReleaseSpread);
   if (!rb) return;
   rb->setKinematic(false);
-  rb->AddImpulse(glm::vec3(r * force, kLift * force, force));
+  rb->addImpulse(glm::vec3(r * force, kLift * force, force));
 }
 
 }  // namespace game

@@ -52,7 +52,7 @@ void CollectableStickman::Release(float force) {
   const float r = world().random().range(-kReleaseSpread, kReleaseSpread);
   if (!rb) return;
   rb->setKinematic(false);
-  rb->AddImpulse(glm::vec3(r * force, kLift * force, force));
+  rb->addImpulse(glm::vec3(r * force, kLift * force, force));
 }
 
 void CollectableStickman::ReleaseFromGiant() {
@@ -61,7 +61,7 @@ void CollectableStickman::ReleaseFromGiant() {
   const float r = world().random().range(-kGiantSpread, kGiantSpread);
   if (!rb) return;
   rb->setKinematic(false);
-  rb->AddImpulse(glm::vec3(r * kGiantForce, kLift * kGiantForce, kGiantForce));
+  rb->addImpulse(glm::vec3(r * kGiantForce, kLift * kGiantForce, kGiantForce));
 }
 
 }  // namespace game

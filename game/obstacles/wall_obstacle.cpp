@@ -85,7 +85,7 @@ void WallObstacle::Crumble() {
     const int c = random.range(1, 5);
     if (auto* body = brick->GetComponent<engine::Rigidbody>()) {
       body->setKinematic(false);
-      body->AddImpulse(glm::vec3(float(a) * kBrickImpulse, kBrickImpulse, float(c) * kBrickImpulse));
+      body->addImpulse(glm::vec3(float(a) * kBrickImpulse, kBrickImpulse, float(c) * kBrickImpulse));
     }
     world().Destroy(brick.get(), kBrickLifeSeconds);
   }

@@ -126,7 +126,7 @@ void PlayerController::StartRun() {
 
 void PlayerController::HighlightReachedLane() {
   if (!PlatformManager::Exists()) return;
-  if (FinalPlatform* platform = PlatformManager::Instance()->placedFinalPlatform.get()) platform->HighlightLane();
+  if (FinalPlatform* platform = PlatformManager::Instance()->m_FinalPlatform.get()) platform->HighlightLane();
 }
 
 void PlayerController::Rush() {

@@ -35,7 +35,7 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
-  gameCamera_ = world().FindObjectOfType<GameCamera>();
+  m_GameCamera = world().FindObjectOfType<GameCamera>();
   levelMode_ = 0;
   for (int gun = 0; gun < kStarterGuns; ++gun) UnlockGun(gun);
   stickmanNumb_ = StickmanLevel();

@@ -191,7 +191,7 @@ class GameManager : public Quorvane::MonoSingleton<GameManager> {
   void ShowFailedPopup();
   void showEndPopup(const std::string& id, Quorvane::PopupData data);
 
-  engine::Ref<GameCamera> gameCamera_;
+  engine::Ref<GameCamera> m_GameCamera;
   bool endPopupDue_ = false;
   int stickmanNumb_ = 0;
   int incomeMultiplier_ = 0;

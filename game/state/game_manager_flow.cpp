@@ -31,8 +31,8 @@ void GameManager::StartGame() {
 }
 
 void GameManager::SwapGameCamera(const std::string& name) {
-  if (!gameCamera_) gameCamera_ = world().FindObjectOfType<GameCamera>();
-  if (gameCamera_) gameCamera_->SwapCamera(name);
+  if (!m_GameCamera) m_GameCamera = world().FindObjectOfType<GameCamera>();
+  if (m_GameCamera) m_GameCamera->SwapCamera(name);
 }
 
 void GameManager::PlayerReachFinish() {

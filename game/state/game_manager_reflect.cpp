@@ -41,7 +41,7 @@ void GameManager::Reflect(engine::TypeBuilder<GameManager>& t) {
       .method("ShowClearedPopup", &G::ShowClearedPopup)
       .method("ShowFailedPopup", &G::ShowFailedPopup)
       .method("ReloadForNextRun", &G::ReloadForNextRun)
-      .state("gameCamera", &G::gameCamera_)
+      .state("m_GameCamera", &G::m_GameCamera)
       .method("AddCoin", &G::AddCoin)
       .method("SpendCoin", &G::SpendCoin)
       .method("UpgradeStickman", &G::UpgradeStickman)

@@ -126,18 +126,17 @@ TEST(PlayLevel, TheFirstPresetLevelIsClearedBySteeringThroughTheGoodGates) {
   EXPECT_GT(income, 0);
   EXPECT_EQ(p.get("GameManager", "earnedCoin").get<int>(), multiplier * income / 10);
 
-  // The win, then 3 s later the cleared popup, which this build does not register yet.
+  // The win, then 3 s later the cleared popup.
   p.step(200);
   int winFrame = -1, popupFrame = -1;
   const json events = s.send({{"cmd", "events"}})["events"];
   for (const json& e : events) {
     const std::string kind = e["kind"], detail = e["detail"];
     if (kind == "sound" && detail == "win") winFrame = e["frame"];
-    if ((kind == "warning" || kind == "error") && detail == "[PopupController] Popup with id level_cleared does not exist")
-      popupFrame = e["frame"];
+    if (kind == "popup_shown" && detail == "level_cleared") popupFrame = e["frame"];
   }
   ASSERT_GE(winFrame, 0) << "the win sound";
-  ASSERT_GE(popupFrame, 0) << "the cleared popup is asked for";
+  ASSERT_GE(popupFrame, 0) << "the cleared popup opens";
   EXPECT_EQ(popupFrame - winFrame, 180) << "3 s of 1/60 s frames after the win";
   EXPECT_EQ(s.send({{"cmd", "quit"}})["ok"], true);
   EXPECT_EQ(s.finish(), 0);

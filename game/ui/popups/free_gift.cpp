@@ -72,10 +72,10 @@ void FreeGift::Initialize() {
 }
 
 void FreeGift::OnShowing(const Quorvane::PopupData& inData) {
-  const std::optional<int> amount = InputInt(inData, 0, kTag);
-  engine::RectTransform* from = amount ? InputRect(inData, 1, kTag) : nullptr;
+  const std::optional<int> amount = popup_input::Int(inData, 0, kTag);
+  engine::RectTransform* from = amount ? popup_input::Rect(inData, 1, kTag) : nullptr;
   if (!amount || !from) {
-    DismissUnshown(*this);
+    popup_input::RefuseShow(*this);
     return;
   }
   rewardAmount = *amount;

@@ -24,9 +24,9 @@ void Message::Initialize() {
 }
 
 void Message::OnShowing(const Quorvane::PopupData& inData) {
-  std::optional<std::string> text = InputString(inData, 0, TypeName);
+  std::optional<std::string> text = popup_input::String(inData, 0, TypeName);
   if (!text) {
-    DismissUnshown(*this);
+    popup_input::RefuseShow(*this);
     return;
   }
   if (textMessage) textMessage->setText(std::move(*text));

@@ -6,43 +6,40 @@
 #include "platform/core/game_object.h"
 #include "platform/ui/rect_transform.h"
 
-namespace game {
+namespace game::popup_input {
 
 namespace {
 
 template <class T>
-const T* valueAt(const Quorvane::PopupData& inData, std::size_t index, std::string_view popup, const char* kind) {
-  const T* value = index < inData.size() ? std::get_if<T>(&inData[index]) : nullptr;
-  if (!value) spdlog::warn("[{}] Input value {} is missing or not {}: the popup is not shown", popup, index, kind);
-  return value;
+std::optional<T> read(const Quorvane::PopupData& data, std::size_t index, std::string_view popup,
+                      std::string_view kind) {
+  if (index < data.size())
+    if (const T* v = std::get_if<T>(&data[index])) return *v;
+  spdlog::error("[{}] Input value {} must be {}", popup, index, kind);
+  return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<int> InputInt(const Quorvane::PopupData& inData, std::size_t index, std::string_view popup) {
-  const int* value = valueAt<int>(inData, index, popup, "an integer");
-  return value ? std::optional<int>(*value) : std::nullopt;
+std::optional<int> Int(const Quorvane::PopupData& data, std::size_t index, std::string_view popup) {
+  return read<int>(data, index, popup, "an int");
 }
 
-std::optional<std::string> InputString(const Quorvane::PopupData& inData, std::size_t index, std::string_view popup) {
-  const std::string* value = valueAt<std::string>(inData, index, popup, "a text");
-  return value ? std::optional<std::string>(*value) : std::nullopt;
+std::optional<std::string> String(const Quorvane::PopupData& data, std::size_t index, std::string_view popup) {
+  return read<std::string>(data, index, popup, "a string");
 }
 
-engine::RectTransform* InputRect(const Quorvane::PopupData& inData, std::size_t index, std::string_view popup) {
-  using RectRef = engine::Ref<engine::RectTransform>;
-  const RectRef* value = index < inData.size() ? std::get_if<RectRef>(&inData[index]) : nullptr;
-  if (!value || !value->get()) {
-    spdlog::warn("[{}] Input value {} is missing or not a live rectangle: the popup is not shown", popup, index);
-    return nullptr;
-  }
-  return value->get();
+engine::RectTransform* Rect(const Quorvane::PopupData& data, std::size_t index, std::string_view popup) {
+  const std::optional<engine::Ref<engine::RectTransform>> rect =
+      read<engine::Ref<engine::RectTransform>>(data, index, popup, "a rectangle");
+  if (!rect) return nullptr;
+  if (!rect->get()) spdlog::error("[{}] Input value {} is a rectangle that no longer exists", popup, index);
+  return rect->get();
 }
 
-void DismissUnshown(Quorvane::Popup& popup) {
-  popup.callback = nullptr;
+void RefuseShow(Quorvane::Popup& popup) {
   popup.Hide(true);
   popup.gameObject().SetActive(false);
 }
 
-}  // namespace game
+}  // namespace game::popup_input

@@ -1,6 +1,8 @@
 #pragma once
-// Typed reads of the values a popup is shown with. A value that is missing or of another type is
-// the caller's mistake: it logs one warning naming the popup and the position, and reads as none.
+// Reading a popup's input values. Each popup documents the layout it expects; a value that is
+// missing or of another type is a caller's mistake that must not reach the player as a half-filled
+// panel: the reader logs one line naming the popup and the value, and the popup then refuses the
+// show (RefuseShow), so nothing is drawn and nothing is paid.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -16,15 +18,19 @@ namespace engine {
 class RectTransform;
 }
 
-namespace game {
+namespace game::popup_input {
 
-std::optional<int> InputInt(const Quorvane::PopupData& inData, std::size_t index, std::string_view popup);
-std::optional<std::string> InputString(const Quorvane::PopupData& inData, std::size_t index, std::string_view popup);
-// A live rectangle, or nullptr (also for a rectangle that is gone).
-engine::RectTransform* InputRect(const Quorvane::PopupData& inData, std::size_t index, std::string_view popup);
+// The int at `index`; none, with the error line "[<popup>] Input value <index> must be an int", when
+// it is missing or not an int.
+std::optional<int> Int(const Quorvane::PopupData& data, std::size_t index, std::string_view popup);
+// The same for a string.
+std::optional<std::string> String(const Quorvane::PopupData& data, std::size_t index, std::string_view popup);
+// The same for a rectangle that still exists; nullptr otherwise.
+engine::RectTransform* Rect(const Quorvane::PopupData& data, std::size_t index, std::string_view popup);
 
-// Takes back a show that cannot go on: the popup closes at once, unseen, without calling the
-// caller's closed-callback.
-void DismissUnshown(Quorvane::Popup& popup);
+// Takes a popup that was just shown straight off the screen again: hidden as cancelled (its
+// callback learns of it, so the caller's flow goes on), off the open list, and its object inactive
+// at once, with no animation.
+void RefuseShow(Quorvane::Popup& popup);
 
-}  // namespace game
+}  // namespace game::popup_input

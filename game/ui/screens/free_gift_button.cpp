@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <string_view>
+#include <limits>
 
 #include <spdlog/spdlog.h>
 
 #include "framework/popups/popup_manager.h"
-#include "framework/sound/sound_manager.h"
 #include "game/ui/screens/gift_time.h"
 #include "platform/clock/local_clock.h"
 #include "platform/core/game_object.h"
@@ -109,8 +108,10 @@ void FreeGiftButton::Hide() {
 bool FreeGiftButton::IsRewardAvailable() const { return !enableTimer || GetRemainingTime() <= 0; }
 
 int FreeGiftButton::GiftAmount() {
-  const int low = std::min(minReward, maxReward), high = std::max(minReward, maxReward);
-  const int draw = world().random().range(low, high + 1);
+  // Bounds in either order; the upper one stays drawable (one below the integer limit at most).
+  const int low = std::min(minReward, maxReward);
+  const int high = std::min(std::max(minReward, maxReward), std::numeric_limits<int>::max() - 1);
+  const int draw = world().random().range(std::min(low, high), high + 1);
   return draw / kRewardStep * kRewardStep;
 }
 

@@ -11,6 +11,7 @@
 #include "game/state/run.h"
 #include "game/player/player_controller.h"
 #include "game/state/game_manager.h"
+#include "game/ui/screens/fitted_text.h"
 #include "game/ui/screens/free_gift_button.h"
 #include "game/ui/screens/stepper.h"
 #include "game/ui/screens/upgrade_button.h"
@@ -74,6 +75,7 @@ void MainScreen::Reflect(engine::TypeBuilder<MainScreen>& t) {
 }
 
 void MainScreen::Awake() {
+  if (textLevel) captionFontSize = textLevel->fontSize;
   if (hand) handRest = hand->anchoredPosition();
   if (badgeGun) gunBadgeRest = {badgeGun->transform().localRotation(), badgeGun->transform().localScale()};
   if (badgeQuest) questBadgeRest = {badgeQuest->transform().localRotation(), badgeQuest->transform().localScale()};
@@ -144,9 +146,11 @@ void MainScreen::OnGunButtonClicked() {
     if (upgrade) upgrade->AnimateBadge(false);
   if (levelStepper) levelStepper->KillTween();
   playClick();
+  auto* loader = Quorvane::SceneLoader::Instance();
+  if (!loader) return;
   // The scene is on its way out: no second load, no purchase meanwhile.
   CG()->setInteractable(false);
-  if (auto* loader = Quorvane::SceneLoader::Instance()) loader->LoadScene(GameManager::GUN_SCENE_ID);
+  loader->LoadScene(GameManager::GUN_SCENE_ID);
 }
 
 void MainScreen::ShowBadgeGun(bool show) {
@@ -183,11 +187,11 @@ bool MainScreen::acceptsPress() {
 void MainScreen::setLevelCaption() {
   if (!textLevel) return;
   if (run::LevelMode() != 0) {
-    textLevel->setText("LEVEL BONUS");
+    SetFittedText(*textLevel, "LEVEL BONUS", captionFontSize);
     return;
   }
   // 64-bit: the largest stored level still reads one more.
-  textLevel->setText("LEVEL " + std::to_string(std::int64_t(run::Level()) + 1));
+  SetFittedText(*textLevel, "LEVEL " + std::to_string(std::int64_t(run::Level()) + 1), captionFontSize);
 }
 
 void MainScreen::animateHand(bool on) {

@@ -90,6 +90,7 @@ class MainScreen : public Quorvane::ScreenLayout {
   BadgeTweens gunBadgeTweens;
   BadgeTweens questBadgeTweens;
   glm::vec2 handRest{0.0f};
+  float captionFontSize = 0.0f;
   RestPose gunBadgeRest;
   RestPose questBadgeRest;
   engine::CallbackHandle playHandle, settingHandle, questHandle, gunHandle;

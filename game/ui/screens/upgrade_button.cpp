@@ -7,6 +7,7 @@
 #include "game/player/player_controller.h"
 #include "game/state/decimal_text.h"
 #include "game/state/game_manager.h"
+#include "game/ui/screens/fitted_text.h"
 #include "platform/core/game_object.h"
 #include "platform/core/reflect/type_builder.h"
 #include "platform/core/world.h"
@@ -67,6 +68,8 @@ void UpgradeButton::Reflect(engine::TypeBuilder<UpgradeButton>& t) {
 
 void UpgradeButton::Awake() {
   button = engine::Ref<engine::Button>(GetComponent<engine::Button>());
+  if (textLevel) levelFontSize = textLevel->fontSize;
+  if (textCost) costFontSize = textCost->fontSize;
   if (auto* rect = imgBadge ? imgBadge->GetComponent<engine::RectTransform>() : nullptr)
     badgeRestY = rect->anchoredPosition().y;
 }
@@ -89,9 +92,10 @@ void UpgradeButton::UpdateUI() {
   GameManager* gm = GameManager::Instance();
   Upgrade upgrade;
   if (!gm || !upgradeOf(*gm, upgradeId, upgrade)) return;
-  if (textLevel) textLevel->setText("LEVEL " + std::to_string(upgrade.level));
+  if (textLevel) SetFittedText(*textLevel, "LEVEL " + std::to_string(upgrade.level), levelFontSize);
   const bool free = upgradeCount == kFreePress;
-  if (textCost) textCost->setText(free ? std::string("FREE") : DecimalText(float(upgrade.cost), kCostDecimals));
+  if (textCost)
+    SetFittedText(*textCost, free ? std::string("FREE") : DecimalText(float(upgrade.cost), kCostDecimals), costFontSize);
   setActive(imgMoney, !free);
   setActive(imgVideoAds, free);
 }

@@ -52,6 +52,8 @@ class UpgradeButton : public engine::Component {
   engine::CallbackHandle clickHandle;
   engine::Tween badgeTween;
   float badgeRestY = 0.0f;
+  float levelFontSize = 0.0f;
+  float costFontSize = 0.0f;
 };
 
 }  // namespace game

@@ -45,8 +45,8 @@ game::PlatformManager& LevelTest::buildLevel() {
 game::FinalPlatform& LevelTest::finalPlatform() {
   game::PlatformManager& manager = buildLevel();
   step();
-  EXPECT_TRUE(manager.placedFinalPlatform);
-  return *manager.placedFinalPlatform;
+  EXPECT_TRUE(manager.m_FinalPlatform);
+  return *manager.m_FinalPlatform;
 }
 
 void LevelTest::step(int frames) {

@@ -44,6 +44,15 @@ void HomeScreenWorld::SetUp() {
   world.provide<engine::LocalClock>(&clock);
   screen.setSize({1080.0f, 1920.0f});
   world.provide(&screen);
+  world.addStageHook(engine::FrameStage::Input, [this] {
+    for (const std::string& path : pendingPresses) {
+      engine::GameObject* object = world.Find(kColumn + path, true);
+      ASSERT_NE(object, nullptr) << path;
+      engine::Button* button = object->GetComponent<engine::Button>();
+      if (button->IsInteractable()) button->onClick.invoke();
+    }
+    pendingPresses.clear();
+  });
 }
 
 void HomeScreenWorld::start() {
@@ -96,10 +105,9 @@ game::FreeGiftButton& HomeScreenWorld::gift() const {
   return *find("Top/FreeGiftButton").GetComponent<game::FreeGiftButton>();
 }
 
-void HomeScreenWorld::press(const std::string& pathUnderColumn) {
-  engine::Button* button = find(pathUnderColumn).GetComponent<engine::Button>();
-  // As the event system does: only an interactable button takes the click.
-  if (button->IsInteractable()) button->onClick.invoke();
+void HomeScreenWorld::pressInOneFrame(std::initializer_list<std::string> pathsUnderColumn) {
+  pendingPresses.assign(pathsUnderColumn);
+  step();
 }
 
 }  // namespace gametest

@@ -2,7 +2,9 @@
 // HomeScreenWorld: the game's world with the real home screen template under a canvas, a screen
 // manager holding it and an empty "game" screen, a fixed local clock, and a popup manager whose
 // popups ("message", "free_gifts") only record what they were opened with.
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "framework/popups/popup.h"
 #include "platform/clock/local_clock.h"
@@ -44,14 +46,19 @@ class HomeScreenWorld : public GameWorldTest {
   bool activeAt(const std::string& pathUnderColumn) const;
   game::UpgradeButton& upgrade(int id) const;
   game::FreeGiftButton& gift() const;
-  // A press on the button of that object, as a click delivers it.
-  void press(const std::string& pathUnderColumn);
+  // Presses on the buttons of those objects, delivered as the event system does: in the input
+  // stage of one frame, each only to a button that is interactable then.
+  void pressInOneFrame(std::initializer_list<std::string> pathsUnderColumn);
+  void press(const std::string& pathUnderColumn) { pressInOneFrame({pathUnderColumn}); }
 
   engine::LocalClock clock;
   engine::UiScreen screen;
   game::MainScreen* mainScreen = nullptr;
   RecordingPopup* message = nullptr;
   RecordingPopup* freeGifts = nullptr;
+
+ private:
+  std::vector<std::string> pendingPresses;
 };
 
 }  // namespace gametest

@@ -10,6 +10,8 @@
 #include "game/ui/screens/stepper.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_image.h"
 #include "tests/game/ui/screens/home_screen_world.h"
 
@@ -50,6 +52,9 @@ TEST_P(StepperTest, ShowsTheBlockOfTheStoredLevel) {
   }
 
   EXPECT_EQ(textAt("Top/LevelCaption"), c.caption);
+  // However long the number, the caption stays inside its box.
+  const auto& caption = *find("Top/LevelCaption").GetComponent<engine::Text>();
+  EXPECT_LE(caption.preferredSize(nullptr).x, find("Top/LevelCaption").GetComponent<engine::RectTransform>()->rect().width);
   EXPECT_EQ(textAt(marker(0, "Number")), c.firstMarker);
   EXPECT_EQ(textAt(marker(4, "Number")), c.lastMarker);
   EXPECT_EQ(picture("ItemStart"), c.startPicture);

@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(UpgradeButtonTest, ADoublePressBuysOnceAndAPressDuringTheHideBuysNothing) {
   start();
   game->SetCoin(1000);
-  press(path(1));
+  pressInOneFrame({path(1), path(1)});
   press(path(1));
   EXPECT_EQ(game->DamageLevel(), 2);
   EXPECT_EQ(game->Coin(), 1000 - 55);
@@ -122,10 +122,8 @@ TEST_F(UpgradeButtonTest, ADoublePressBuysOnceAndAPressDuringTheHideBuysNothing)
   stepSeconds(1.05f);
   press("PlayButton");
   ASSERT_EQ(Quorvane::ScreenManager::Instance()->CurrentScreenId(), "game");
-  step();
   const int coins = game->Coin();
-  press(path(2));
-  press("PlayButton");
+  pressInOneFrame({path(2), "PlayButton"});
   EXPECT_EQ(game->IncomeLevel(), 1);
   EXPECT_EQ(game->Coin(), coins);
   EXPECT_EQ(Quorvane::ScreenManager::Instance()->CurrentScreenId(), "game");

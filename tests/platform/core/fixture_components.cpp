@@ -1,4 +1,4 @@
-#include "tests/platform/core/test_components.h"
+#include "tests/platform/core/fixture_components.h"
 
 namespace coretest {
 
@@ -18,6 +18,11 @@ void Recorder::Reflect(engine::TypeBuilder<Recorder>& t) {
       .method("Split", &Recorder::Split);
 }
 
-void registerTestTypes() { engine::registerType<Recorder>(); }
+void Anchored::Reflect(engine::TypeBuilder<Anchored>& t) { t.field("anchor", &Anchored::anchor).required(); }
+
+void registerTestTypes() {
+  engine::registerType<Recorder>();
+  engine::registerType<Anchored>();
+}
 
 }  // namespace coretest

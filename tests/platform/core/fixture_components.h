@@ -43,6 +43,15 @@ class Recorder : public engine::Component {
   void note(const char* call) { journal().push_back(gameObject().name() + "." + call); }
 };
 
+// A component whose data must set its anchor.
+class Anchored : public engine::Component {
+ public:
+  static constexpr const char* TypeName = "Anchored";
+  static void Reflect(engine::TypeBuilder<Anchored>& t);
+
+  engine::Ref<engine::GameObject> anchor;
+};
+
 void registerTestTypes();
 
 }  // namespace coretest
