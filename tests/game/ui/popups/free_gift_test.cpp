@@ -7,6 +7,7 @@
 #include "game/ui/popups/free_gift.h"
 #include "platform/core/game_object.h"
 #include "platform/input/input.h"
+#include "platform/prefs/pref_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
@@ -58,6 +59,7 @@ TEST_F(FreeGiftPopup, DoubleClaimWritesTheCoinsAtOnceAndClosesWhenTheyArrive) {
   stepSeconds(3.6f);
   click(std::string(kPanel) + "ClaimDouble");
   EXPECT_EQ(gm().Coin(), before + 140) << "written before the coins fly";
+  EXPECT_TRUE(runtime->prefs().findString("_freegifts_timestamp")) << "and the gift used up with them";
   EXPECT_TRUE(isOpen("free_gifts"));
   EXPECT_EQ(closedCalls, 0);
   stepSeconds(2.2f);
