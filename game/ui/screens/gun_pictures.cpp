@@ -46,33 +46,46 @@ void GunPictures::Reflect(engine::TypeBuilder<GunPictures>& t) {
   t.field("pictureCamera", &GunPictures::pictureCamera)
       .field("pictureSize", &GunPictures::pictureSize)
       .field("viewDirection", &GunPictures::viewDirection)
-      .field("fill", &GunPictures::fill);
+      .field("fill", &GunPictures::fill)
+      .field("picturesPerFrame", &GunPictures::picturesPerFrame);
 }
 
-engine::TextureId GunPictures::PictureOf(int gunId) {
-  if (!rendered_) render();
-  if (gunId < 1 || gunId > int(targets_.size())) return {};
+bool GunPictures::canRender() const {
+  return world().service<engine::Renderer>() && world().service<engine::MeshCatalog>() && pictureCamera &&
+         GunDisplayManager::Exists();
+}
+
+void GunPictures::Start() {
+  if (pictureSize < kMinPictureSize || pictureSize > kMaxPictureSize) {
+    spdlog::error("[GunPictures] pictureSize {} is outside {} to {} pixels; the tiles show no pictures.", pictureSize,
+                  kMinPictureSize, kMaxPictureSize);
+    setEnabled(false);
+  } else if (!canRender()) {
+    setEnabled(false);
+  }
+}
+
+void GunPictures::Update() {
+  if (!GunDisplayManager::Exists()) return setEnabled(false);
+  const auto& models = GunDisplayManager::Instance()->guns;
+  for (int made = 0; made < std::max(picturesPerFrame, 1) && targets_.size() < models.size(); ++made) {
+    const engine::GameObject* model = models[targets_.size()].get();
+    targets_.push_back(model ? renderModel(*model) : engine::RenderTargetId{});
+    if (!targets_.back().isNone()) OnPictureReady.invoke(int(targets_.size()));
+  }
+  if (targets_.size() >= models.size()) setEnabled(false);
+}
+
+engine::TextureId GunPictures::PictureOf(int gunId) const {
   engine::Renderer* renderer = world().service<engine::Renderer>();
-  return renderer ? renderer->targetTexture(targets_[std::size_t(gunId - 1)]) : engine::TextureId{};
+  if (!renderer || gunId < 1 || gunId > int(targets_.size())) return {};
+  return renderer->targetTexture(targets_[std::size_t(gunId - 1)]);
 }
 
 void GunPictures::OnDestroy() {
   if (engine::Renderer* renderer = world().service<engine::Renderer>())
     for (engine::RenderTargetId target : targets_) renderer->destroyRenderTarget(target);
   targets_.clear();
-}
-
-void GunPictures::render() {
-  rendered_ = true;
-  if (!world().service<engine::Renderer>() || !world().service<engine::MeshCatalog>() || !pictureCamera) return;
-  if (!GunDisplayManager::Exists()) return;
-  if (pictureSize < kMinPictureSize || pictureSize > kMaxPictureSize) {
-    spdlog::error("[GunPictures] pictureSize {} is outside {} to {} pixels; the tiles show no pictures.", pictureSize,
-                  kMinPictureSize, kMaxPictureSize);
-    return;
-  }
-  for (const auto& model : GunDisplayManager::Instance()->guns)
-    targets_.push_back(model ? renderModel(*model) : engine::RenderTargetId{});
 }
 
 engine::RenderTargetId GunPictures::renderModel(const engine::GameObject& model) {
