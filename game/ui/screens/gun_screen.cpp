@@ -51,15 +51,18 @@ void GunScreen::Initialize() {
     spdlog::error("[GunScreen] {} has no itemTemplate: the gun list stays empty.", gameObject().name());
   }
   engine::Ref<GunScreen> self(this);
-  if (buttonBack) buttonBack->onClick.add([self] {
-    if (self) self->OnBackButtonClicked();
-  });
-  if (buttonUnlock) buttonUnlock->onClick.add([self] {
-    if (self) self->OnUnlockButtonClicked();
-  });
-  if (gunPictures) gunPictures->OnPictureReady.add([self](int gunId) {
-    if (self) self->ShowPictureOf(gunId);
-  });
+  if (buttonBack)
+    buttonBack->onClick.add([self] {
+      if (self) self->OnBackButtonClicked();
+    });
+  if (buttonUnlock)
+    buttonUnlock->onClick.add([self] {
+      if (self) self->OnUnlockButtonClicked();
+    });
+  if (gunPictures)
+    gunPictures->OnPictureReady.add([self](int gunId) {
+      if (self) self->ShowPictureOf(gunId);
+    });
 
   const GameManager* game = GameManager::Instance();
   selectedGunId = game ? game->StartGunId() : 0;
