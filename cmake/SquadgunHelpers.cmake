@@ -10,13 +10,14 @@ endfunction()
 
 # squadgun_test(NAME SOURCES ... DEPS ...): a GoogleTest executable registered with CTest.
 # Tests run with the working directory at the build folder; SQUADGUN_ASSET_DIR points at assets/.
+# Games they start keep their logs under the build folder, not in the player's state folder.
 function(squadgun_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   # Every test carries the sanitizer suppressions of leaks that are not ours (fontconfig).
   add_executable(${name} ${ARG_SOURCES} ${CMAKE_SOURCE_DIR}/platform/render/lsan_suppressions.cpp)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SQUADGUN_TEST_BINARY_DIR=${CMAKE_BINARY_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SQUADGUN_TEST_BINARY_DIR=${CMAKE_BINARY_DIR};XDG_STATE_HOME=${CMAKE_BINARY_DIR}/test-state")
 endfunction()
 
 # squadgun_bench(NAME SOURCES ... DEPS ...): a Google Benchmark executable (not part of CTest).

@@ -1,5 +1,6 @@
 #include "framework/register.h"
 
+#include "framework/events/scene_event.h"
 #include "framework/pool/pool_object.h"
 #include "framework/sound/audio_source.h"
 #include "framework/sound/button_sound.h"
@@ -13,6 +14,8 @@ void registerFrameworkTypes() {
   engine::registerType<AudioSource>();
   engine::registerType<SoundManager>();
   engine::registerType<ButtonSound>();
+  engine::registerType<SceneCall>();
+  engine::registerType<SceneEvent>();
 }
 
 }  // namespace Quorvane

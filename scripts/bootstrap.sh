@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages squadgun builds, tests and runs with, when any is missing.
+# Installs the Debian packages squadgun builds, tests, packages and runs with, when any is missing:
+# rsvg-convert renders the icons, dpkg-dev and fakeroot build the package, and the validators
+# (desktop-file-utils, appstream, lintian) check it.
 # Uses sudo when not root. Downloads nothing but Debian packages.
 set -euo pipefail
 
@@ -11,6 +13,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-lato fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri libegl-mesa0
+  librsvg2-bin dpkg-dev fakeroot file
+  desktop-file-utils appstream lintian
 )
 
 missing=()

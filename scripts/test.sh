@@ -8,6 +8,7 @@ preset=debug
 if [ "${1:-}" = "--sanitize" ]; then preset=sanitize; fi
 
 bash scripts/bootstrap.sh
+bash scripts/check_includes.sh
 export SDL_AUDIODRIVER=dummy
 # No display is needed: window tests draw offscreen.
 unset DISPLAY WAYLAND_DISPLAY || true

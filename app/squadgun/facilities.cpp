@@ -78,21 +78,24 @@ void Facilities::attach(engine::World& world) {
   world.addStageHook(engine::FrameStage::Late, [device, w] { device->update(w->time().deltaTime()); });
 }
 
-bool Facilities::pumpWindow() {
-  if (!window) return false;
-  bool quit = false;
-  for (const engine::WindowEvent& e : window->pollEvents()) {
-    if (e.type == engine::WindowEventType::Quit) quit = true;
-    if (e.type == engine::WindowEventType::KeyDown && e.key == "F11" && !e.repeat) window->toggleFullscreen();
-    if (e.type == engine::WindowEventType::Resize) uiScreen.setSize(glm::vec2(e.size));
-    input.handle(e);
-  }
-  return quit;
+std::vector<engine::WindowEvent> Facilities::pollWindow() {
+  if (!window) return {};
+  return window->pollEvents();
 }
 
-void Facilities::draw(engine::World& world) {
+void Facilities::handle(const engine::WindowEvent& e) {
+  if (window && e.type == engine::WindowEventType::KeyDown && e.key == "F11" && !e.repeat) window->toggleFullscreen();
+  if (e.type == engine::WindowEventType::Resize) uiScreen.setSize(glm::vec2(e.size));
+  input.handle(e);
+}
+
+void Facilities::collect(engine::World& world) {
   if (!window) return;
   collectFrame(world, look, *meshes, renderer.get(), screenSize(), frame);
+}
+
+void Facilities::present() {
+  if (!window) return;
   renderer->render(frame);
   window->present();
 }

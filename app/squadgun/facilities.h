@@ -3,6 +3,7 @@
 // handed to the world as services and frame hooks. Destroyed after the world.
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -48,9 +49,13 @@ struct Facilities {
   // Throws engine::DataError / engine::RenderError with one line.
   void open(const Options& options);
   void attach(engine::World& world);
-  // Window events into the input; true when the window asked to close.
-  bool pumpWindow();
-  void draw(engine::World& world);
+  // Everything the window reported since the last call (none when headless).
+  std::vector<engine::WindowEvent> pollWindow();
+  // One window event (or an injected one) into the input, the UI size and fullscreen.
+  void handle(const engine::WindowEvent& event);
+  // Collects the world's frame to draw; the caller may add to `frame`, then present()s it.
+  void collect(engine::World& world);
+  void present();
   bool screenshot(const std::filesystem::path& path);
   glm::vec2 screenSize() const;
 

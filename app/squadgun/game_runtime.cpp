@@ -6,6 +6,8 @@
 
 #include "app/squadgun/register_types.h"
 #include "app/squadgun/facilities.h"
+#include "app/squadgun/suspension.h"
+#include "game/player/player_controller.h"
 #include "framework/screens/application_quit.h"
 #include "platform/core/world.h"
 #include "platform/physics/scene/physics_system.h"
@@ -19,7 +21,14 @@ struct GameRuntime::Parts {
   Quorvane::ApplicationQuit quit;
   std::unique_ptr<engine::World> world;  // destroyed before the facilities it uses
   std::unique_ptr<engine::PhysicsSystem> physics;  // destroyed first: it hooks into the world
+  std::unique_ptr<Suspension> suspension;
 };
+
+namespace {
+
+bool runGoing() { return game::PlayerController::Exists() && game::PlayerController::Instance()->GameRun; }
+
+}  // namespace
 
 GameRuntime::GameRuntime(const Options& options) : parts_(std::make_unique<Parts>()) {
   parts_->options = options;
@@ -31,6 +40,8 @@ GameRuntime::GameRuntime(const Options& options) : parts_(std::make_unique<Parts
   parts_->physics = std::make_unique<engine::PhysicsSystem>(*parts_->world);
   parts_->quit.quit = [this] { requestQuit(); };
   parts_->world->provide<Quorvane::ApplicationQuit>(&parts_->quit);
+  parts_->suspension = std::make_unique<Suspension>(Suspension::Services{
+      &parts_->world->time(), parts_->facilities.audio.get(), parts_->facilities.prefs.get(), runGoing});
   parts_->world->LoadSceneNow(options.scene);
 }
 
@@ -51,10 +62,27 @@ const engine::EventSystem& GameRuntime::uiEvents() const { return *parts_->facil
 bool GameRuntime::headless() const { return !parts_->facilities.window; }
 
 void GameRuntime::frame(float dt) {
-  if (parts_->facilities.pumpWindow()) quit_ = true;
-  parts_->world->step(dt);
-  parts_->facilities.draw(*parts_->world);
+  for (const engine::WindowEvent& e : parts_->facilities.pollWindow()) handleWindowEvent(e);
+  Suspension& suspension = *parts_->suspension;
+  if (suspension.stepsWorld()) {
+    suspension.advance(dt);
+    parts_->world->step(dt);
+  }
+  if (suspension.state() == Suspension::State::Hidden) return;  // nothing to see: nothing drawn
+  parts_->facilities.collect(*parts_->world);
+  suspension.drawOverlay(parts_->facilities.frame, parts_->facilities.screenSize());
+  parts_->facilities.present();
 }
+
+void GameRuntime::handleWindowEvent(const engine::WindowEvent& e) {
+  if (e.type == engine::WindowEventType::Quit) quit_ = true;
+  parts_->facilities.handle(e);
+  parts_->suspension->handle(e);
+}
+
+bool GameRuntime::suspended() const { return !parts_->suspension->stepsWorld(); }
+
+const Suspension& GameRuntime::suspension() const { return *parts_->suspension; }
 
 bool GameRuntime::screenshot(const std::filesystem::path& path) { return parts_->facilities.screenshot(path); }
 

@@ -18,9 +18,12 @@ class Renderer;
 class PrefStore;
 class Input;
 class EventSystem;
+struct WindowEvent;
 }  // namespace engine
 
 namespace squadgun {
+
+class Suspension;
 
 class GameRuntime {
  public:
@@ -32,8 +35,14 @@ class GameRuntime {
   engine::PrefStore& prefs();
   engine::Input& input();
   const engine::EventSystem& uiEvents() const;
-  // One frame: window events, the world's step, and drawing when there is a renderer.
+  // One frame: window events, the world's step (unless suspended), and drawing when there is a
+  // renderer.
   void frame(float dt);
+  // A window event as if the window had reported it (tests; the window's own go the same way).
+  void handleWindowEvent(const engine::WindowEvent& event);
+  // The world stands still: the window is hidden or a lost gamepad waits for the player.
+  bool suspended() const;
+  const Suspension& suspension() const;
   bool quitRequested() const { return quit_; }
   void requestQuit() { quit_ = true; }
   bool headless() const;

@@ -1,14 +1,19 @@
 // squadgun: opens the window (or runs headless / under automation) and plays.
 #include <chrono>
 #include <iostream>
+#include <thread>
 
 #include <spdlog/spdlog.h>
 
+#include "app/squadgun/asset_location.h"
 #include "app/squadgun/automation/automation_server.h"
+#include "app/squadgun/build_info.h"
 #include "app/squadgun/game_runtime.h"
 #include "app/squadgun/options.h"
 #include "platform/core/data_error.h"
 #include "platform/core/log.h"
+#include "platform/diagnostics/diagnostics.h"
+#include "platform/diagnostics/state_dir.h"
 #include "platform/render/render_error.h"
 
 namespace {
@@ -27,6 +32,11 @@ int play(squadgun::GameRuntime& runtime, const squadgun::Options& options) {
       last = now;
     }
     runtime.frame(dt);
+    if (runtime.suspended() && !options.frames) {
+      // Nothing moves while the game is away; the gap must not count as frame time on return.
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      last = Clock::now();
+    }
   }
   if (options.screenshot && !runtime.screenshot(*options.screenshot)) return 1;
   return 0;
@@ -36,9 +46,10 @@ int play(squadgun::GameRuntime& runtime, const squadgun::Options& options) {
 
 int main(int argc, char** argv) {
   squadgun::Options options;
-  options.assetDir = SQUADGUN_ASSET_DIR;
+  options.assetDir = squadgun::defaultAssetDir().string();
   if (auto code = squadgun::parseOptions(argc, argv, options)) return *code;
   engine::installLogging(options.verbose);
+  engine::startDiagnostics(engine::defaultStateDir(), squadgun::buildDescription());
   try {
     squadgun::GameRuntime runtime(options);
     if (options.automation) return squadgun::AutomationServer(runtime).run(std::cin, std::cout);

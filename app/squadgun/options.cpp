@@ -5,11 +5,13 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/squadgun/build_info.h"
+
 namespace squadgun {
 
 std::optional<int> parseOptions(int argc, char** argv, Options& out) {
   CLI::App app{"squadgun: a squad of stickmen drawn as a gun runs, counts and shoots."};
-  app.set_version_flag("--version", std::string("squadgun ") + SQUADGUN_VERSION);
+  app.set_version_flag("--version", "squadgun " + buildDescription());
   std::string size;
   app.add_flag("--headless", out.headless, "No window and no GPU: fixed frame time, nothing drawn");
   app.add_flag("--automation", out.automation, "Answer JSON commands on standard input (one per line)");

@@ -1,5 +1,7 @@
 #include "framework/screens/register.h"
 
+#include "framework/lists/clickable_list_item.h"
+#include "framework/lists/grid_list_layout.h"
 #include "framework/popups/popup_manager.h"
 #include "framework/scene_loader/scene_loader.h"
 #include "framework/screens/screen_back_button.h"
@@ -23,6 +25,8 @@ void registerFrameworkUiTypes() {
   engine::registerType<PopupManager>();
   engine::registerType<ToggleSlider>();
   engine::registerType<ToggleSliderHandle>();
+  engine::registerType<ClickableListItem>();
+  engine::registerType<GridListLayout>();
 }
 
 }  // namespace Quorvane

@@ -114,7 +114,9 @@ void ScreenManager::onBackKey() {
   if (PopupManager::Exists() && PopupManager::Instance()->CloseActivePopup()) return;
   ScreenLayout* current = currentScreen.get();
   if (!current) return;
-  if (current->Id() == homeScreenId) quitApplication();
+  // A home screen that takes the back key itself (immediateBack false) is asked first: the gun
+  // scene's only screen goes back to the game scene instead of quitting.
+  if (current->Id() == homeScreenId && current->ImmediateBack()) quitApplication();
   else if (current->ImmediateBack()) Back();
   else current->OnBackPressed();
 }

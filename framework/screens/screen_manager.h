@@ -1,8 +1,10 @@
 #pragma once
 // ScreenManager: the scene's registry of screens. Exactly one screen is current; showing another
 // hides the current one (forward: its id goes on the back stack) and shows the new one, each with
-// its transition. Answers the device back key every frame: open popups first, then back
-// navigation, or quitting on the home screen. Unknown ids log and change nothing.
+// its transition. Answers the device back key every frame: open popups first, then the current
+// screen's OnBackPressed when the screen takes the key itself (immediateBack false, also on the
+// home screen), else quitting on the home screen or back navigation. Unknown ids log and change
+// nothing.
 #include <string>
 #include <vector>
 

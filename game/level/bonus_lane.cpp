@@ -3,7 +3,8 @@
 #include "game/level/bonus_layout.h"
 #include "game/level/bonus_road_info.h"
 #include "game/level/color_flash.h"
-#include "game/level/run_link.h"
+#include "game/state/run.h"
+#include "game/state/run_parts.h"
 #include "platform/core/game_object.h"
 #include "platform/core/reflect/type_builder.h"
 #include "platform/core/world.h"
@@ -56,9 +57,8 @@ void BonusLane::OnTriggerEnter(engine::Collider& other) {
   isActive = false;
   run::Vibrate();
   run::PlaySound("stickman");
-  run::DecreaseStickman();
-  const std::vector<std::function<void()>> listeners = OnLanePassed;
-  for (const auto& listener : listeners) listener();
+  if (RunSquad* squad = FindRunSquad(world())) squad->DecreaseStickman();
+  OnLanePassed.invoke();
 }
 
 }  // namespace game

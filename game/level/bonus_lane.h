@@ -1,9 +1,9 @@
 #pragma once
 // BonusLane: one thin lane of the final platform. Each lane takes one stickman from the squad,
 // once; its strips show the lane's multiplier and pop up when the lanes are shown.
-#include <functional>
 #include <vector>
 
+#include "platform/core/callback_list.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 
@@ -37,7 +37,8 @@ class BonusLane : public engine::Component {
   void Highlight();
 
   std::vector<engine::Ref<engine::GameObject>> lanes;
-  std::vector<std::function<void()>> OnLanePassed;
+  // Raised once, after the squad lost its stickman to the lane.
+  engine::CallbackList<> OnLanePassed;
   bool isActive = false;
 };
 

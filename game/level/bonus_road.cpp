@@ -3,8 +3,8 @@
 #include "game/level/bonus_layout.h"
 #include "game/level/bonus_road_info.h"
 #include "game/level/color_flash.h"
-#include "game/level/run_link.h"
-#include "game/obstacles/wall_obstacle.h"
+#include "game/level/bonus_road_obstacle.h"
+#include "game/state/run.h"
 #include "platform/core/game_object.h"
 #include "platform/core/reflect/type_builder.h"
 #include "platform/core/world.h"
@@ -51,7 +51,7 @@ void BonusRoad::BuildWall(int wallResistanceMultiplier) {
   engine::GameObject* wall = world().Instantiate(*wallTemplate, obstacleParent.get());
   const glm::vec3 at = wall->transform().localPosition();
   wall->transform().setLocalPosition({at.x, at.y, kWallZ});
-  if (auto* obstacle = wall->GetComponent<WallObstacle>()) obstacle->SetResistance(wallResistanceMultiplier);
+  if (auto* obstacle = wall->GetComponent<BonusRoadObstacle>()) obstacle->SetResistance(wallResistanceMultiplier);
 }
 
 void BonusRoad::BuildBlocks() {

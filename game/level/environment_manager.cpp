@@ -2,7 +2,8 @@
 
 #include "game/level/environment_catalog.h"
 #include "game/level/my_environment.h"
-#include "game/level/stored_progress.h"
+#include "game/state/run.h"
+#include "game/state/stored_range.h"
 #include "platform/core/game_object.h"
 #include "platform/core/reflect/type_builder.h"
 #include "platform/core/world.h"
@@ -32,7 +33,7 @@ void EnvironmentManager::Start() {
 void EnvironmentManager::ApplyEnvironment() {
   const std::vector<EnvironmentInfo>& infos = EnvironmentInfos();
   if (infos.empty()) return;
-  const int index = progress::IntoRange("environment index", progress::EnvironmentIndex(), 0, int(infos.size()) - 1);
+  const int index = stored::IntoRange("environment index", run::EnvironmentIndex(), 0, int(infos.size()) - 1);
   const EnvironmentInfo& info = infos[index];
   if (auto* look = world().service<engine::RenderSettings>()) {
     look->sky.top = info.skyboxMaterial.top;

@@ -8,8 +8,7 @@
 #include "game/level/bonus_layout.h"
 #include "game/level/bonus_road.h"
 #include "game/level/bonus_road_data.h"
-#include "game/level/run_link.h"
-#include "game/level/stored_progress.h"
+#include "game/state/run.h"
 #include "platform/core/game_object.h"
 #include "platform/core/reflect/type_builder.h"
 #include "platform/core/world.h"
@@ -46,7 +45,7 @@ void FinalPlatform::Start() {
     spdlog::error("[FinalPlatform] No section catalogue is set (field \"bonusRoadData\"): no bonus lanes or roads");
     return;
   }
-  roadMode_ = bonus::ChooseFinalMode(progress::LevelStep(), progress::LevelMode()) == bonus::FinalMode::Roads;
+  roadMode_ = bonus::ChooseFinalMode(run::LevelStep(), run::LevelMode()) == bonus::FinalMode::Roads;
   if (roadMode_) GenerateBonusRoad();
   else GenerateBonusLane();
 }
@@ -66,7 +65,7 @@ void FinalPlatform::GenerateBonusRoad() {
   if (roadCenter) roadCenter->SetActive(false);
   BonusRoadData& data = *bonusRoadData;
   std::vector<BonusRoadInfo>& sections = data.BonusRoadInfos();
-  const int n = std::min(bonus::RoadSectionCount(progress::Level(), int(sections.size())), int(sections.size()));
+  const int n = std::min(bonus::RoadSectionCount(run::Level(), int(sections.size())), int(sections.size()));
   int wallRoads = 0;
   for (int i = 0; i < n; ++i) {
     BonusRoadInfo& info = sections[i];
@@ -85,7 +84,7 @@ const std::vector<BonusRoadInfo>& FinalPlatform::LaneList() const {
 
 void FinalPlatform::GenerateBonusLane() {
   BonusRoadData& data = *bonusRoadData;
-  lanesFromLaneInfos_ = bonus::LanesFromLaneInfos(progress::Level());
+  lanesFromLaneInfos_ = bonus::LanesFromLaneInfos(run::Level());
   std::vector<BonusRoadInfo>& lanes = lanesFromLaneInfos_ ? data.BonusLaneInfos() : data.BonusRoadInfos();
   const int n = int(lanes.size());
   for (int i = 0; i < n; ++i) {
@@ -96,7 +95,7 @@ void FinalPlatform::GenerateBonusLane() {
     BonusLane* lane = section->GetComponent<BonusLane>();
     if (!lane) continue;
     lane->Setup(info);
-    lane->OnLanePassed.push_back([self = engine::Ref<FinalPlatform>(this)] {
+    lane->OnLanePassed.add([self = engine::Ref<FinalPlatform>(this)] {
       if (self) self->OnBonusLanePassed();
     });
     bonusLanes.push_back(lane);

@@ -5,13 +5,14 @@
 #include <spdlog/spdlog.h>
 
 #include "framework/pool/object_pool.h"
+#include "game/level/effect.h"
 #include "game/level/environment_catalog.h"
 #include "game/level/final_platform.h"
 #include "game/level/level_layout.h"
 #include "game/level/piece_catalog.h"
 #include "game/level/platform.h"
-#include "game/level/stored_progress.h"
-#include "game/obstacles/effect.h"
+#include "game/state/run.h"
+#include "game/state/stored_range.h"
 #include "platform/anim/particle_system.h"
 #include "platform/core/reflect/type_builder.h"
 #include "platform/core/world.h"
@@ -83,7 +84,7 @@ void PlatformManager::Awake() {
 void PlatformManager::Start() { BuildLevel(); }
 
 int PlatformManager::ActiveLevel() const {
-  return testLevel ? progress::IntoRange("test level", levelToTest, 0, INT32_MAX) : progress::Level();
+  return testLevel ? stored::IntoRange("test level", levelToTest, 0, INT32_MAX) : run::Level();
 }
 
 void PlatformManager::BuildLevel() {
@@ -127,7 +128,7 @@ void PlatformManager::PlaceFinalPlatform() {
 RoadInfo PlatformManager::GetCurrentRoadInfo() const {
   const std::vector<RoadInfo>& infos = RoadInfos();
   if (infos.empty()) return {};
-  return infos[progress::IntoRange("environment index", progress::EnvironmentIndex(), 0, int(infos.size()) - 1)];
+  return infos[stored::IntoRange("environment index", run::EnvironmentIndex(), 0, int(infos.size()) - 1)];
 }
 
 void PlatformManager::ShowEffect(Quorvane::ObjectPool* pool, engine::Transform& parent, glm::vec3 position) {

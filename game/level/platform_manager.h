@@ -10,6 +10,7 @@
 
 #include "framework/singletons/singleton_component.h"
 #include "game/level/road_info.h"
+#include "game/state/run_parts.h"
 #include "platform/core/asset.h"
 #include "platform/core/ref.h"
 
@@ -31,7 +32,7 @@ struct PieceCatalog;
 struct EnvironmentCatalog;
 using PieceList = std::vector<engine::Ref<engine::GameObject>>;
 
-class PlatformManager : public Quorvane::SingletonComponent<PlatformManager> {
+class PlatformManager : public Quorvane::SingletonComponent<PlatformManager>, public RunLevel {
  public:
   static constexpr const char* TypeName = "PlatformManager";
   static void Reflect(engine::TypeBuilder<PlatformManager>& t);
@@ -48,14 +49,14 @@ class PlatformManager : public Quorvane::SingletonComponent<PlatformManager> {
   void ShowBloodEffect(glm::vec3 position);
   void ShowBreakableEffect(glm::vec3 position);
   // Plays every confetti particle system, in list order.
-  void ShowConfettiEffect();
+  void ShowConfettiEffect() override;
   // Straight-line distances: finish line to treasure chest, world origin to finish line.
   float GetTreasureDistance() const;
   float GetFinishDistance() const;
   int GetTargetLayer() const { return targetLayer; }
   engine::GameObject* GetStickmanTemplate() const { return stickmanTemplate.get(); }
   // The final platform's lanes pop up; the last passed lane is highlighted and pays.
-  void ShowBonusLane();
+  void ShowBonusLane() override;
   void ActivateBonusLane();
 
   // The level this scene builds: `levelToTest` when `testLevel`, else the stored level.
@@ -79,7 +80,7 @@ class PlatformManager : public Quorvane::SingletonComponent<PlatformManager> {
   std::vector<engine::Ref<engine::ParticleSystem>> confetti;
   std::unique_ptr<Quorvane::ObjectPool> bloodEffectPool;
   std::unique_ptr<Quorvane::ObjectPool> breakableEffectPool;
-  engine::Ref<FinalPlatform> m_FinalPlatform;
+  engine::Ref<FinalPlatform> m_FinalPlatform;  // the copy of finalPlatform placed after the road
   float platformZPos = 0.0f;
 
  private:

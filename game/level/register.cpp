@@ -3,6 +3,7 @@
 #include "game/level/bonus_lane.h"
 #include "game/level/bonus_road.h"
 #include "game/level/bonus_road_data.h"
+#include "game/level/effect.h"
 #include "game/level/environment_catalog.h"
 #include "game/level/environment_manager.h"
 #include "game/level/final_platform.h"
@@ -31,6 +32,7 @@ void registerLevelTypes() {
   engine::registerType<PieceCatalog>();
   engine::registerType<BonusRoadInfo>();
   engine::registerType<BonusRoadData>();
+  engine::registerType<Effect>();
 }
 
 }  // namespace game

@@ -3,15 +3,15 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "game/obstacles/enemy_attack_zone.h"
-#include "game/obstacles/flow_link.h"
-#include "game/obstacles/physics_link.h"
 #include "game/obstacles/resistance.h"
-#include "game/obstacles/squad_link.h"
+#include "game/player/player_controller.h"
+#include "game/state/run.h"
 #include "platform/anim/animator.h"
 #include "platform/core/game_object.h"
 #include "platform/core/reflect/type_builder.h"
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
+#include "platform/physics/scene/collider.h"
 #include "platform/scene/label3d.h"
 
 namespace game {
@@ -30,6 +30,11 @@ void lookAt(engine::Transform& eye, glm::vec3 target) {
   const glm::vec3 direction = target - eye.position();
   if (glm::length(direction) < 1e-4f) return;
   eye.setRotation(glm::quatLookAtLH(glm::normalize(direction), glm::vec3(0.0f, 1.0f, 0.0f)));
+}
+
+engine::Transform* MainPlayerOfSquad() {
+  PlayerController* squad = PlayerController::InScene();
+  return squad ? squad->MainPlayerTransform() : nullptr;
 }
 
 }  // namespace
@@ -51,21 +56,21 @@ void BossEnemy::Awake() {
 }
 
 void BossEnemy::Start() {
-  stamina = DrawResistance(world().random(), flow::BossStamina(), kStaminaSpan);
+  stamina = DrawResistance(world().random(), run::BossStamina(), kStaminaSpan);
   ShowStamina();
 }
 
 void BossEnemy::DecreaseStamina(int damage) {
-  flow::Vibrate();
-  flow::PlaySound("breakable");
+  run::Vibrate();
+  run::PlaySound("breakable");
   stamina -= damage;
   if (stamina <= 0) Death();
   ShowStamina();
 }
 
 void BossEnemy::Death() {
-  flow::PlaySound("boss_dead");
-  physics::SwitchOffBoxCollider(gameObject());
+  run::PlaySound("boss_dead");
+  if (auto* box = GetComponent<engine::BoxCollider>()) box->setEnabled(false);
   if (attackZone) attackZone->Deactivate();
   if (textStamina) textStamina->gameObject().SetActive(false);
   if (animator) animator->Play("death");
@@ -73,19 +78,21 @@ void BossEnemy::Death() {
 
 void BossEnemy::Attack() {
   if (animator)
-    if (engine::Transform* target = squad::MainPlayer()) lookAt(animator->transform(), target->position());
+    if (engine::Transform* target = MainPlayerOfSquad()) lookAt(animator->transform(), target->position());
   StartRoutine(AttackRoutine());
 }
 
 engine::Routine BossEnemy::AttackRoutine() {
-  squad::StopRunning();
+  if (PlayerController* squad = PlayerController::InScene()) squad->GameRun = false;
   if (animator) animator->Play("attack");
-  flow::PlaySound("boss_attack");
+  run::PlaySound("boss_attack");
   co_await engine::WaitSeconds(kStrikeSeconds);
-  squad::PlayEffect(kStrikeEffect);
-  squad::Die();
+  if (PlayerController* squad = PlayerController::InScene()) {
+    squad->PlayVfx(kStrikeEffect);
+    squad->Dead();
+  }
   co_await engine::WaitSeconds(kVictoryDelaySeconds);
-  flow::LevelFailed();
+  run::LevelFailed();
   if (animator) animator->Play("victory");
   co_await engine::WaitSeconds(kPoseSeconds);
   if (animator) animator->Play("idle");

@@ -1,6 +1,7 @@
 #pragma once
 // BossEnemy: a boss with a stamina number over its head. Shot down it dies and disarms its attack
 // zone; reached alive (through the zone) it strikes and the run is lost.
+#include "game/player/bullet_target.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
@@ -18,10 +19,13 @@ namespace game {
 
 class EnemyAttackZone;
 
-class BossEnemy : public engine::Component {
+class BossEnemy : public engine::Component, public BulletTarget {
  public:
   static constexpr const char* TypeName = "BossEnemy";
   static void Reflect(engine::TypeBuilder<BossEnemy>& t);
+
+  // A bullet's hit counts its total damage.
+  void TakeHit(const BulletHit& hit) override { DecreaseStamina(hit.totalDamage); }
 
   void Awake() override;
   void Start() override;
@@ -32,7 +36,7 @@ class BossEnemy : public engine::Component {
   void Attack();
   void Victory();
 
-  engine::Transform* EffectPoint() const { return effectPoint.get(); }
+  engine::Transform* EffectPoint() const override { return effectPoint.get(); }
 
   engine::Ref<engine::GameObject> character;
   engine::Ref<engine::Label3D> textStamina;

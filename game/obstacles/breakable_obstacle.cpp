@@ -2,9 +2,9 @@
 
 #include "game/obstacles/collectable_money.h"
 #include "game/obstacles/collectable_stickman.h"
-#include "game/obstacles/flow_link.h"
+#include "game/state/run.h"
 #include "game/obstacles/obstacle_motion.h"
-#include "game/obstacles/quest_ids.h"
+#include "game/state/quest_ids.h"
 #include "game/obstacles/resistance.h"
 #include "platform/core/game_object.h"
 #include "platform/core/reflect/type_builder.h"
@@ -41,14 +41,14 @@ void BreakableObstacle::Reflect(engine::TypeBuilder<BreakableObstacle>& t) {
 }
 
 void BreakableObstacle::Start() {
-  const int base = flow::BreakableResistance();
+  const int base = run::BreakableResistance();
   resistance = inFinal ? ScaledResistance(base, resistanceMultiplier) : base;
   ShowResistance();
 }
 
 void BreakableObstacle::DecreaseResistance(int damage) {
-  flow::Vibrate();
-  flow::PlaySound("breakable");
+  run::Vibrate();
+  run::PlaySound("breakable");
   resistance -= damage;
   if (model) ShakeWhole(world(), model->transform(), kShakeSeconds, kShakeStrength);
   if (resistance <= 0) Break();
@@ -63,7 +63,7 @@ void BreakableObstacle::Hide(bool hideMoney) {
 }
 
 void BreakableObstacle::Break() {
-  flow::CountQuest(quest::kBreakableDestroyed);
+  run::CountQuest(quest::kBreakableDestroyed);
   if (inFinal) {
     if (moneyParent) FlyMoneyToSquad(world(), *moneyParent, kPileEndScale, totalMoney);
   } else {

@@ -4,6 +4,7 @@
 // the squad and is paid at once.
 #include <vector>
 
+#include "game/player/bullet_target.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 
@@ -20,10 +21,13 @@ namespace game {
 class CollectableStickman;
 class CollectableMoney;
 
-class BreakableObstacle : public engine::Component {
+class BreakableObstacle : public engine::Component, public BulletTarget {
  public:
   static constexpr const char* TypeName = "BreakableObstacle";
   static void Reflect(engine::TypeBuilder<BreakableObstacle>& t);
+
+  // A bullet's hit counts its total damage.
+  void TakeHit(const BulletHit& hit) override { DecreaseResistance(hit.totalDamage); }
 
   void Start() override;
 
@@ -32,7 +36,7 @@ class BreakableObstacle : public engine::Component {
   // Collider and label off, model hidden; with `hideMoney` the money pile too.
   void Hide(bool hideMoney);
 
-  engine::Transform* EffectPoint() const { return effectPoint.get(); }
+  engine::Transform* EffectPoint() const override { return effectPoint.get(); }
   int Resistance() const { return resistance; }
 
   bool inFinal = false;

@@ -1,8 +1,8 @@
 #include "game/obstacles/collectable_money.h"
 
-#include "game/obstacles/flow_link.h"
-#include "game/obstacles/quest_ids.h"
-#include "game/obstacles/squad_link.h"
+#include "game/player/player_controller.h"
+#include "game/state/quest_ids.h"
+#include "game/state/run.h"
 #include "platform/core/game_object.h"
 #include "platform/core/reflect/type_builder.h"
 #include "platform/core/transform.h"
@@ -27,10 +27,10 @@ void CollectableMoney::Reflect(engine::TypeBuilder<CollectableMoney>& t) {
 void CollectableMoney::Awake() { rb = GetComponent<engine::Rigidbody>(); }
 
 void CollectableMoney::OnTriggerEnter(engine::Collider& other) {
-  if (!squad::IsSquad(other)) return;
-  flow::CountQuest(quest::kMoneyCollected);
-  flow::PlaySound("coin");
-  flow::CollectMoney(kCoinsPerPickup);
+  if (!PlayerController::IsSquad(other)) return;
+  run::CountQuest(quest::kMoneyCollected);
+  run::PlaySound("coin");
+  run::CollectMoney(kCoinsPerPickup);
   gameObject().SetActive(false);
 }
 
@@ -39,7 +39,7 @@ void CollectableMoney::Release(float force) {
   const float r = world().random().range(-kReleaseSpread, kReleaseSpread);
   if (!rb) return;
   rb->setKinematic(false);
-  rb->AddImpulse(glm::vec3(r * force, kLift * force, force));
+  rb->addImpulse(glm::vec3(r * force, kLift * force, force));
 }
 
 }  // namespace game

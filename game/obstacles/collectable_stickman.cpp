@@ -1,8 +1,8 @@
 #include "game/obstacles/collectable_stickman.h"
 
-#include "game/obstacles/flow_link.h"
-#include "game/obstacles/quest_ids.h"
-#include "game/obstacles/squad_link.h"
+#include "game/player/player_controller.h"
+#include "game/state/quest_ids.h"
+#include "game/state/run.h"
 #include "platform/core/game_object.h"
 #include "platform/core/reflect/type_builder.h"
 #include "platform/core/transform.h"
@@ -36,13 +36,14 @@ void CollectableStickman::Start() {
 }
 
 void CollectableStickman::OnTriggerEnter(engine::Collider& other) {
-  if (!isActive || !squad::IsSquad(other)) return;
+  if (!isActive || !PlayerController::IsSquad(other)) return;
   isActive = false;
-  if (!squad::IsRunning()) return;
-  flow::Vibrate();
-  flow::CountQuest(quest::kStickmanPickedUp);
-  flow::PlaySound("stickman");
-  squad::AddStickman();
+  PlayerController* squad = PlayerController::InScene();
+  if (!squad || !squad->GameRun) return;
+  run::Vibrate();
+  run::CountQuest(quest::kStickmanPickedUp);
+  run::PlaySound("stickman");
+  squad->IncreaseStickman();
   gameObject().SetActive(false);
 }
 
@@ -51,7 +52,7 @@ void CollectableStickman::Release(float force) {
   const float r = world().random().range(-kReleaseSpread, kReleaseSpread);
   if (!rb) return;
   rb->setKinematic(false);
-  rb->AddImpulse(glm::vec3(r * force, kLift * force, force));
+  rb->addImpulse(glm::vec3(r * force, kLift * force, force));
 }
 
 void CollectableStickman::ReleaseFromGiant() {
@@ -60,7 +61,7 @@ void CollectableStickman::ReleaseFromGiant() {
   const float r = world().random().range(-kGiantSpread, kGiantSpread);
   if (!rb) return;
   rb->setKinematic(false);
-  rb->AddImpulse(glm::vec3(r * kGiantForce, kLift * kGiantForce, kGiantForce));
+  rb->addImpulse(glm::vec3(r * kGiantForce, kLift * kGiantForce, kGiantForce));
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "game/obstacles/enemy_attack_zone.h"
 
-#include "game/obstacles/squad_link.h"
+#include "game/player/player_controller.h"
 #include "platform/core/game_object.h"
 #include "platform/core/reflect/type_builder.h"
 #include "platform/physics/scene/collider.h"
@@ -19,7 +19,7 @@ void EnemyAttackZone::Awake() { boxCollider = GetComponent<engine::BoxCollider>(
 void EnemyAttackZone::Start() { isActive = true; }
 
 void EnemyAttackZone::OnTriggerEnter(engine::Collider& other) {
-  if (!isActive || !squad::IsSquad(other)) return;
+  if (!isActive || !PlayerController::IsSquad(other)) return;
   isActive = false;
   onTriggerEnter.Invoke();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // EnemyAttackZone: the trigger box in front of the boss; the squad entering it raises its event
 // once (wired in the scene to the boss's Attack).
-#include "game/obstacles/scene_event.h"
+#include "framework/events/scene_event.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 
@@ -26,7 +26,7 @@ class EnemyAttackZone : public engine::Component {
   // Disarms the zone and switches its collider off.
   void Deactivate();
 
-  SceneEvent onTriggerEnter;
+  Quorvane::SceneEvent onTriggerEnter;
   engine::Ref<engine::BoxCollider> boxCollider;
   bool isActive = false;
 };

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "game/obstacles/breakable_obstacle.h"
-#include "game/obstacles/flow_link.h"
-#include "game/obstacles/quest_ids.h"
+#include "game/state/run.h"
+#include "game/state/quest_ids.h"
 #include "game/obstacles/resistance.h"
 #include "platform/anim/particle_system.h"
 #include "platform/core/game_object.h"
@@ -36,21 +36,21 @@ void ExplosiveObstacle::Reflect(engine::TypeBuilder<ExplosiveObstacle>& t) {
 }
 
 void ExplosiveObstacle::Start() {
-  resistance = DrawResistance(world().random(), flow::ExplosiveResistance(), kResistanceSpan);
+  resistance = DrawResistance(world().random(), run::ExplosiveResistance(), kResistanceSpan);
   if (textResistance) textResistance->setText(DecimalText(float(resistance), kLabelDecimals));
 }
 
 void ExplosiveObstacle::DecreaseResistance(int damage) {
-  flow::Vibrate();
-  flow::PlaySound("breakable");
+  run::Vibrate();
+  run::PlaySound("breakable");
   resistance -= damage;
   if (textResistance) textResistance->setText(DecimalText(float(resistance), kLabelDecimals));
   if (resistance <= 0) Explode();
 }
 
 void ExplosiveObstacle::Explode() {
-  flow::CountQuest(quest::kBreakableDestroyed);
-  flow::CountQuest(quest::kExplosiveDestroyed);
+  run::CountQuest(quest::kBreakableDestroyed);
+  run::CountQuest(quest::kExplosiveDestroyed);
   BreakBlocksInRadius();
   if (explosionVfx) explosionVfx->Play();
   if (auto* capsule = GetComponent<engine::CapsuleCollider>()) capsule->setEnabled(false);

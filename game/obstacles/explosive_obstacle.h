@@ -1,6 +1,7 @@
 #pragma once
 // ExplosiveObstacle: a barrel with a resistance number; at zero it blows up and breaks every
 // breakable block within its radius on its target layers.
+#include "game/player/bullet_target.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 
@@ -14,10 +15,13 @@ class ParticleSystem;
 
 namespace game {
 
-class ExplosiveObstacle : public engine::Component {
+class ExplosiveObstacle : public engine::Component, public BulletTarget {
  public:
   static constexpr const char* TypeName = "ExplosiveObstacle";
   static void Reflect(engine::TypeBuilder<ExplosiveObstacle>& t);
+
+  // A bullet's hit counts its total damage.
+  void TakeHit(const BulletHit& hit) override { DecreaseResistance(hit.totalDamage); }
 
   void Start() override;
 

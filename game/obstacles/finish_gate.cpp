@@ -1,7 +1,7 @@
 #include "game/obstacles/finish_gate.h"
 
-#include "game/obstacles/flow_link.h"
-#include "game/obstacles/squad_link.h"
+#include "game/player/player_controller.h"
+#include "game/state/run.h"
 #include "platform/core/game_object.h"
 #include "platform/core/reflect/type_builder.h"
 #include "platform/core/world.h"
@@ -14,10 +14,10 @@ void FinishGate::Reflect(engine::TypeBuilder<FinishGate>& t) { t.state("isActive
 void FinishGate::Start() { isActive = true; }
 
 void FinishGate::OnTriggerEnter(engine::Collider& other) {
-  if (isActive && squad::IsSquad(other)) {
+  if (isActive && PlayerController::IsSquad(other)) {
     isActive = false;
-    squad::MarkPastFinish();
-    flow::ReachFinish();
+    if (PlayerController* squad = PlayerController::InScene()) squad->IsFinish = true;
+    run::ReachFinish();
   }
   if (other.gameObject().CompareTag("Giant")) world().Destroy(&other.gameObject());
 }

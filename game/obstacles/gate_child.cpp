@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "game/obstacles/flow_link.h"
 #include "game/obstacles/gate_number.h"
 #include "game/obstacles/gate_operation.h"
-#include "game/obstacles/squad_link.h"
+#include "game/player/player_controller.h"
+#include "game/state/run.h"
 #include "platform/core/game_object.h"
 #include "platform/core/reflect/type_builder.h"
 #include "platform/core/world.h"
@@ -36,7 +36,7 @@ void GateChild::Reflect(engine::TypeBuilder<GateChild>& t) {
 void GateChild::Start() { Setup(); }
 
 void GateChild::Setup() {
-  const GateNumberRange range = GateNumberRangeForLevel(flow::Level());
+  const GateNumberRange range = GateNumberRangeForLevel(run::Level());
   number = world().random().range(range.min, range.max + 1);
   const bool adds = operationType == OperationType::Addition;
   if (textNumber) textNumber->setText((adds ? "+" : "-") + std::to_string(number));
@@ -45,16 +45,17 @@ void GateChild::Setup() {
 }
 
 void GateChild::OnTriggerEnter(engine::Collider& other) {
-  if (!squad::IsSquad(other) || !mathGate || !mathGate->IsActive()) return;
+  if (!PlayerController::IsSquad(other) || !mathGate || !mathGate->IsActive()) return;
   mathGate->SetIsActive(false);
   RunOperation();
 }
 
 void GateChild::RunOperation() {
-  flow::Vibrate();
-  flow::PlaySound("breakable");
+  run::Vibrate();
+  run::PlaySound("breakable");
   const bool adds = operationType == OperationType::Addition;
-  for (int i = 0; i < number; ++i) adds ? squad::AddStickman() : squad::RemoveStickman();
+  PlayerController* squad = PlayerController::InScene();
+  for (int i = 0; squad && i < number; ++i) adds ? squad->IncreaseStickman() : squad->DecreaseStickman();
   if (meshRenderer && mathGate) meshRenderer->setColor(mathGate->GetMaterial(kUsedMaterial));
 }
 

@@ -5,15 +5,16 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "game/obstacles/collectable_stickman.h"
-#include "game/obstacles/flow_link.h"
-#include "game/obstacles/level_link.h"
-#include "game/obstacles/physics_link.h"
-#include "game/obstacles/quest_ids.h"
+#include "game/level/platform_manager.h"
+#include "game/state/quest_ids.h"
+#include "game/state/run.h"
 #include "platform/anim/animator.h"
 #include "platform/core/game_object.h"
 #include "platform/core/reflect/type_builder.h"
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
+#include "platform/physics/scene/collider.h"
+#include "platform/physics/scene/physics_system.h"
 #include "platform/scene/mesh_renderer.h"
 
 namespace game {
@@ -24,6 +25,14 @@ constexpr float kRayHeight = 1.0f;
 constexpr float kRayLength = 3.0f;
 constexpr float kShrinkPerDamage = 0.025f;
 constexpr float kEscapeYawDegrees = 180.0f;
+
+// The object of the first collider (triggers included) on the ray ahead, or null.
+const engine::GameObject* FirstHit(engine::World& world, glm::vec3 origin, glm::vec3 direction) {
+  auto* system = world.service<engine::PhysicsSystem>();
+  if (!system) return nullptr;
+  const auto hit = system->Raycast(origin, direction, kRayLength, engine::kAllLayers, true);
+  return hit ? &hit->collider->gameObject() : nullptr;
+}
 
 }  // namespace
 
@@ -60,10 +69,10 @@ void GiantEscaping::Awake() {
 
 void GiantEscaping::Start() {
   currentAnimState = "idle";
-  const engine::GameObject* stickmanTemplate = level::StickmanTemplate();
+  const engine::GameObject* stickmanTemplate = PlatformManager::Exists() ? PlatformManager::Instance()->GetStickmanTemplate() : nullptr;
   if (!stickmanTemplate) return;
   engine::Transform* parent = stickmanParent ? stickmanParent.get() : &transform();
-  const int load = LoadForLevel(flow::Level());
+  const int load = LoadForLevel(run::Level());
   for (int i = 0; i < load; ++i) {
     engine::GameObject* copy = world().Instantiate(*stickmanTemplate, parent);
     copy->SetActive(false);
@@ -79,7 +88,7 @@ void GiantEscaping::Update() {
 void GiantEscaping::VanishAtObstacleAhead() {
   glm::vec3 origin = transform().position();
   origin.y = kRayHeight;
-  const engine::GameObject* struck = physics::FirstHit(world(), origin, transform().forward(), kRayLength);
+  const engine::GameObject* struck = FirstHit(world(), origin, transform().forward());
   if (!struck || (!struck->CompareTag("Obstacle") && !struck->CompareTag("BreakableObstacle"))) return;
   isEscaping = false;
   world().Destroy(&gameObject());
@@ -91,8 +100,8 @@ void GiantEscaping::Hit(int multiplier) {
 }
 
 void GiantEscaping::DecreaseStamina(int damage) {
-  flow::Vibrate();
-  flow::PlaySound("breakable");
+  run::Vibrate();
+  run::PlaySound("breakable");
   if (!isEscaping) {
     if (giant) giant->setRotation(glm::angleAxis(glm::radians(kEscapeYawDegrees), glm::vec3(0.0f, 1.0f, 0.0f)));
     ChangeAnimation("run");
@@ -119,7 +128,7 @@ void GiantEscaping::ReleaseStickman() {
 }
 
 void GiantEscaping::Die() {
-  flow::CountQuest(quest::kGiantDefeated);
+  run::CountQuest(quest::kGiantDefeated);
   ChangeAnimation("die");
   isEscaping = false;
   isDead = true;
@@ -128,7 +137,7 @@ void GiantEscaping::Die() {
     giantSkin->GetComponentsInChildren(renderers, true);
     for (engine::MeshRenderer* renderer : renderers) renderer->setColor(dieMaterial);
   }
-  physics::SwitchOffCapsuleCollider(gameObject());
+  if (auto* capsule = GetComponent<engine::CapsuleCollider>()) capsule->setEnabled(false);
 }
 
 }  // namespace game

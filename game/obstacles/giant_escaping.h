@@ -7,6 +7,7 @@
 
 #include <glm/vec4.hpp>
 
+#include "game/player/bullet_target.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 
@@ -22,10 +23,13 @@ namespace game {
 
 class CollectableStickman;
 
-class GiantEscaping : public engine::Component {
+class GiantEscaping : public engine::Component, public BulletTarget {
  public:
   static constexpr const char* TypeName = "GiantEscaping";
   static void Reflect(engine::TypeBuilder<GiantEscaping>& t);
+
+  // A bullet's hit counts the gun's multiplier alone.
+  void TakeHit(const BulletHit& hit) override { Hit(hit.damageMultiplier); }
 
   // Stickmen a giant carries at a stored (0-based) level: 10 up to 20, 15 up to 40, 20 above.
   static int LoadForLevel(int level);
@@ -43,7 +47,7 @@ class GiantEscaping : public engine::Component {
   // Throws the first carried stickman from the effect point; nothing when none is left.
   void ReleaseStickman();
 
-  engine::Transform* EffectPoint() const { return effectPoint.get(); }
+  engine::Transform* EffectPoint() const override { return effectPoint.get(); }
 
   engine::Ref<engine::Transform> stickmanParent;
   engine::Ref<engine::Transform> giant;

@@ -2,9 +2,9 @@
 
 #include "game/obstacles/bonus_road_win.h"
 #include "game/obstacles/breakable_obstacle.h"
-#include "game/obstacles/flow_link.h"
 #include "game/obstacles/safe_deposit_box.h"
-#include "game/obstacles/squad_link.h"
+#include "game/player/player_controller.h"
+#include "game/state/run.h"
 #include "platform/core/game_object.h"
 #include "platform/core/reflect/type_builder.h"
 #include "platform/physics/scene/collider.h"
@@ -22,16 +22,18 @@ void Obstacle::Reflect(engine::TypeBuilder<Obstacle>& t) { t.state("isActive", &
 void Obstacle::Start() { isActive = true; }
 
 void Obstacle::OnTriggerEnter(engine::Collider& other) {
-  if (!isActive || !squad::IsSquad(other)) return;
+  if (!isActive || !PlayerController::IsSquad(other)) return;
   isActive = false;
-  flow::Vibrate();
-  flow::PlaySound("stickman");
-  if (squad::IsPastFinish()) {
+  run::Vibrate();
+  run::PlaySound("stickman");
+  PlayerController* squad = PlayerController::InScene();
+  if (!squad) return;
+  if (squad->IsFinish) {
     EndOnBonusRoad();
-  } else if (squad::Size() >= 2) {
-    HurtSquad();
-  } else if (squad::IsRunning()) {
-    squad::FailRun();
+  } else if (squad->StickmanNumb() >= 2) {
+    HurtSquad(*squad);
+  } else if (squad->GameRun) {
+    squad->FailRun();
   }
 }
 
@@ -44,10 +46,10 @@ void Obstacle::EndOnBonusRoad() {
   WinOnBonusRoad(transform());
 }
 
-void Obstacle::HurtSquad() {
-  const int share = int(squad::PercentOfCapacity(kSharePercent));
+void Obstacle::HurtSquad(PlayerController& squad) {
+  const int share = int(squad.GetPercentStickman(kSharePercent));
   const int losses = share == 0 ? 1 : share;
-  for (int i = 0; i < losses; ++i) squad::RemoveStickman();
+  for (int i = 0; i < losses; ++i) squad.DecreaseStickman();
 }
 
 }  // namespace game

@@ -11,6 +11,8 @@ class Collider;
 
 namespace game {
 
+class PlayerController;
+
 class Obstacle : public engine::Component {
  public:
   static constexpr const char* TypeName = "Obstacle";
@@ -23,7 +25,7 @@ class Obstacle : public engine::Component {
 
  private:
   void EndOnBonusRoad();
-  void HurtSquad();
+  void HurtSquad(PlayerController& squad);
 };
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "game/obstacles/obstacle_motion.h"
 
-#include "game/obstacles/flow_link.h"
-#include "game/obstacles/squad_link.h"
+#include "game/player/player_controller.h"
+#include "game/state/run.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
 #include "platform/core/transform.h"
@@ -29,13 +29,14 @@ void ShakeWhole(engine::World& world, engine::Transform& target, float duration,
 }
 
 void FlyMoneyToSquad(engine::World& world, engine::Transform& pile, float endScale, int coins) {
-  engine::Transform* squadRoot = squad::Root();
-  engine::Transform* mainPlayer = squad::MainPlayer();
+  PlayerController* squad = PlayerController::InScene();
+  engine::Transform* squadRoot = squad ? &squad->transform() : nullptr;
+  engine::Transform* mainPlayer = squad ? squad->MainPlayerTransform() : nullptr;
   if (squadRoot) pile.setParent(squadRoot, true);
   const glm::vec3 landing = mainPlayer ? mainPlayer->localPosition() : glm::vec3(0.0f);
   engine::Ref<engine::GameObject> pileObject(&pile.gameObject());
   auto arrive = [pileObject, coins] {
-    flow::AddCoin(coins);
+    run::AddCoin(coins);
     if (pileObject) pileObject->SetActive(false);
   };
   engine::TweenEngine* tweens = TweensOf(world);

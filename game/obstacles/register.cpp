@@ -4,7 +4,6 @@
 #include "game/obstacles/breakable_obstacle.h"
 #include "game/obstacles/collectable_money.h"
 #include "game/obstacles/collectable_stickman.h"
-#include "game/obstacles/effect.h"
 #include "game/obstacles/enemy_attack_zone.h"
 #include "game/obstacles/explosive_obstacle.h"
 #include "game/obstacles/finish_gate.h"
@@ -13,7 +12,6 @@
 #include "game/obstacles/giant_escaping.h"
 #include "game/obstacles/obstacle.h"
 #include "game/obstacles/safe_deposit_box.h"
-#include "game/obstacles/scene_event.h"
 #include "game/obstacles/treasure_chest.h"
 #include "game/obstacles/turn_obstacle.h"
 #include "game/obstacles/wall_obstacle.h"
@@ -26,7 +24,6 @@ void registerObstacleTypes() {
   engine::registerType<ExplosiveObstacle>();
   engine::registerType<WallObstacle>();
   engine::registerType<SafeDepositBox>();
-  engine::registerType<Effect>();
   engine::registerType<GateOperation>();
   engine::registerType<GateChild>();
   engine::registerType<CollectableStickman>();
@@ -35,8 +32,6 @@ void registerObstacleTypes() {
   engine::registerType<TurnObstacle>();
   engine::registerType<FinishGate>();
   engine::registerType<TreasureChest>();
-  engine::registerType<SceneCall>();
-  engine::registerType<SceneEvent>();
   engine::registerType<GiantEscaping>();
   engine::registerType<BossEnemy>();
   engine::registerType<EnemyAttackZone>();

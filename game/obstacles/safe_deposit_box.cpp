@@ -1,9 +1,9 @@
 #include "game/obstacles/safe_deposit_box.h"
 
 #include "game/obstacles/collectable_money.h"
-#include "game/obstacles/flow_link.h"
+#include "game/state/run.h"
 #include "game/obstacles/obstacle_motion.h"
-#include "game/obstacles/quest_ids.h"
+#include "game/state/quest_ids.h"
 #include "game/obstacles/resistance.h"
 #include "platform/core/game_object.h"
 #include "platform/core/reflect/type_builder.h"
@@ -51,15 +51,15 @@ void SafeDepositBox::Reflect(engine::TypeBuilder<SafeDepositBox>& t) {
 }
 
 void SafeDepositBox::Start() {
-  const int base = flow::SafeResistance();
+  const int base = run::SafeResistance();
   resistance = inFinal ? ScaledResistance(base, resistanceMultiplier)
                        : DrawResistance(world().random(), base, kResistanceSpan);
   ShowResistance();
 }
 
 void SafeDepositBox::DecreaseResistance(int damage) {
-  flow::Vibrate();
-  flow::PlaySound("breakable");
+  run::Vibrate();
+  run::PlaySound("breakable");
   resistance -= damage;
   if (engine::TweenEngine* tweens = TweensOf(world()); tweens && valve) {
     const glm::vec3 turned = valve->localEulerAngles() + glm::vec3(0.0f, 0.0f, kValveTurnDegrees);
@@ -77,8 +77,8 @@ void SafeDepositBox::ExplodeMoney() {
 }
 
 void SafeDepositBox::Open() {
-  flow::CountQuest(quest::kSafeOpened);
-  flow::PlaySound("safe");
+  run::CountQuest(quest::kSafeOpened);
+  run::PlaySound("safe");
   if (textResistance) textResistance->gameObject().SetActive(false);
   if (auto* box = GetComponent<engine::BoxCollider>()) box->setEnabled(false);
   engine::TweenEngine* tweens = TweensOf(world());

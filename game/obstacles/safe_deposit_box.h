@@ -3,6 +3,7 @@
 // and its money is thrown out (main road, after 0.5 s) or flies into the squad (bonus road).
 #include <vector>
 
+#include "game/player/bullet_target.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 
@@ -17,10 +18,13 @@ namespace game {
 
 class CollectableMoney;
 
-class SafeDepositBox : public engine::Component {
+class SafeDepositBox : public engine::Component, public BulletTarget {
  public:
   static constexpr const char* TypeName = "SafeDepositBox";
   static void Reflect(engine::TypeBuilder<SafeDepositBox>& t);
+
+  // A bullet's hit counts its total damage.
+  void TakeHit(const BulletHit& hit) override { DecreaseResistance(hit.totalDamage); }
 
   void Start() override;
 
@@ -29,7 +33,7 @@ class SafeDepositBox : public engine::Component {
   // Throws out every held money item; run as the delayed call "ExplodeMoney".
   void ExplodeMoney();
 
-  engine::Transform* EffectPoint() const { return effectPoint.get(); }
+  engine::Transform* EffectPoint() const override { return effectPoint.get(); }
 
   bool inFinal = false;
   engine::Ref<engine::Transform> model;

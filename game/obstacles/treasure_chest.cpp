@@ -1,7 +1,7 @@
 #include "game/obstacles/treasure_chest.h"
 
-#include "game/obstacles/flow_link.h"
-#include "game/obstacles/squad_link.h"
+#include "game/player/player_controller.h"
+#include "game/state/run.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/particle_system.h"
 #include "platform/core/game_object.h"
@@ -18,13 +18,13 @@ void TreasureChest::Reflect(engine::TypeBuilder<TreasureChest>& t) {
 void TreasureChest::Start() { isActive = true; }
 
 void TreasureChest::OnTriggerEnter(engine::Collider& other) {
-  if (!isActive || !squad::IsSquad(other)) return;
+  if (!isActive || !PlayerController::IsSquad(other)) return;
   isActive = false;
   if (chestAnimator) chestAnimator->Play("Open");
-  flow::PlaySound("chest_open");
+  run::PlaySound("chest_open");
   if (chestVfx) chestVfx->Play();
-  squad::Win();
-  flow::CollectTreasure();
+  if (PlayerController* squad = PlayerController::InScene()) squad->Win();
+  run::CollectTreasure();
 }
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "game/obstacles/level_link.h"
+#include "game/level/platform_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/reflect/type_builder.h"
 #include "platform/core/transform.h"
@@ -22,8 +22,7 @@ void TurnObstacle::OnEnable() { isActive = true; }
 void TurnObstacle::OnDisable() { isActive = false; }
 
 void TurnObstacle::Start() {
-  glm::vec4 roadBase;
-  if (model && level::RoadBaseColour(roadBase)) model->setColor(roadBase);
+  if (model && PlatformManager::Exists()) model->setColor(PlatformManager::Instance()->GetCurrentRoadInfo().roadBase);
   // One piece in three carries its pickups.
   if (collectables) collectables->SetActive(world().random().range(0, 3) > 1);
 }

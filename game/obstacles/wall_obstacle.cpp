@@ -1,11 +1,11 @@
 #include "game/obstacles/wall_obstacle.h"
 
 #include "game/obstacles/bonus_road_win.h"
-#include "game/obstacles/flow_link.h"
 #include "game/obstacles/obstacle_motion.h"
-#include "game/obstacles/quest_ids.h"
 #include "game/obstacles/resistance.h"
-#include "game/obstacles/squad_link.h"
+#include "game/player/player_controller.h"
+#include "game/state/quest_ids.h"
+#include "game/state/run.h"
 #include "platform/core/game_object.h"
 #include "platform/core/reflect/type_builder.h"
 #include "platform/core/transform.h"
@@ -45,18 +45,18 @@ void WallObstacle::Start() {
 }
 
 void WallObstacle::Setup() {
-  resistance = DrawResistance(world().random(), flow::WallResistance(), kResistanceSpan);
+  resistance = DrawResistance(world().random(), run::WallResistance(), kResistanceSpan);
   ShowResistance();
 }
 
 void WallObstacle::SetResistance(int multiplier) {
-  resistance = ScaledResistance(flow::WallResistance(), multiplier);
+  resistance = ScaledResistance(run::WallResistance(), multiplier);
   ShowResistance();
 }
 
 void WallObstacle::DecreaseResistance(int damage) {
-  flow::Vibrate();
-  flow::PlaySound("breakable");
+  run::Vibrate();
+  run::PlaySound("breakable");
   resistance -= damage;
   if (engine::TweenEngine* tweens = TweensOf(world()))
     engine::tweens::shakePosition(*tweens, transform(), kShakeSeconds, glm::vec3(kShakeStrength), 10, 90.0f, false, true);
@@ -65,19 +65,19 @@ void WallObstacle::DecreaseResistance(int damage) {
 }
 
 void WallObstacle::OnTriggerEnter(engine::Collider& other) {
-  if (!isActive || !squad::IsSquad(other)) return;
+  if (!isActive || !PlayerController::IsSquad(other)) return;
   if (inFinal) {
     WinOnBonusRoad(transform());
-  } else if (squad::IsRunning()) {
-    squad::FailRun();
+  } else if (PlayerController::IsRunGoing()) {
+    PlayerController::InScene()->FailRun();
   }
 }
 
 void WallObstacle::Crumble() {
-  flow::CountQuest(quest::kWallDestroyed);
+  run::CountQuest(quest::kWallDestroyed);
   if (textResistance) textResistance->gameObject().SetActive(false);
   if (auto* box = GetComponent<engine::BoxCollider>()) box->setEnabled(false);
-  flow::PlaySound("wall");
+  run::PlaySound("wall");
   engine::Random& random = world().random();
   for (const engine::Ref<engine::GameObject>& brick : bricks) {
     if (!brick) continue;
@@ -85,7 +85,7 @@ void WallObstacle::Crumble() {
     const int c = random.range(1, 5);
     if (auto* body = brick->GetComponent<engine::Rigidbody>()) {
       body->setKinematic(false);
-      body->AddImpulse(glm::vec3(float(a) * kBrickImpulse, kBrickImpulse, float(c) * kBrickImpulse));
+      body->addImpulse(glm::vec3(float(a) * kBrickImpulse, kBrickImpulse, float(c) * kBrickImpulse));
     }
     world().Destroy(brick.get(), kBrickLifeSeconds);
   }

@@ -4,6 +4,8 @@
 // the road's multiplier on the bonus road).
 #include <vector>
 
+#include "game/level/bonus_road_obstacle.h"
+#include "game/player/bullet_target.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 
@@ -17,10 +19,13 @@ class Collider;
 
 namespace game {
 
-class WallObstacle : public engine::Component {
+class WallObstacle : public engine::Component, public BulletTarget, public BonusRoadObstacle {
  public:
   static constexpr const char* TypeName = "WallObstacle";
   static void Reflect(engine::TypeBuilder<WallObstacle>& t);
+
+  // A bullet's hit counts its total damage.
+  void TakeHit(const BulletHit& hit) override { DecreaseResistance(hit.totalDamage); }
 
   void Start() override;
   void OnTriggerEnter(engine::Collider& other) override;
@@ -28,7 +33,7 @@ class WallObstacle : public engine::Component {
   // Main road: resistance drawn from [W, 3W) of the stored wall resistance W.
   void Setup();
   // Bonus road: resistance = stored wall resistance × `multiplier`.
-  void SetResistance(int multiplier);
+  void SetResistance(int multiplier) override;
   // One bullet's damage; at zero or below the wall crumbles.
   void DecreaseResistance(int damage);
 

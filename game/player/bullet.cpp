@@ -6,7 +6,7 @@
 
 #include "framework/pool/object_pool.h"
 #include "game/player/bullet_hits.h"
-#include "game/player/player_links.h"
+#include "game/state/run.h"
 #include "platform/anim/particle_system.h"
 #include "platform/core/game_object.h"
 #include "platform/core/reflect/type_builder.h"
@@ -34,7 +34,7 @@ void Bullet::Update() {
 
 void Bullet::SetDamage(int additional, int multiplier) {
   damageMultiplier = multiplier;
-  const std::int64_t total = (std::int64_t(player_links::StoredDamage()) + additional) * multiplier;
+  const std::int64_t total = (std::int64_t(run::Damage()) + additional) * multiplier;
   totalDamage = int(std::clamp<std::int64_t>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // How a bullet's hit reaches what it touched, chosen by the touched object's tag: hazards absorb
-// it, resistance obstacles and the boss take its total damage, the giant takes its multiplier,
-// and a hit effect shows at the target's effect point where the target has one.
+// it, the targets' tags hand it to the object's BulletTarget (bullet_target.h), and a hit effect
+// of the tag's kind shows at the target's effect point where it has one.
 namespace engine {
 class GameObject;
 }

@@ -1,11 +1,11 @@
 #include "game/player/gun_controller.h"
 
 #include "framework/pool/object_pool.h"
+#include "game/level/platform_manager.h"
 #include "game/player/bullet.h"
 #include "game/player/bullet_layers.h"
 #include "game/player/gun_skin.h"
 #include "game/player/player_controller.h"
-#include "game/player/player_links.h"
 #include "game/state/saturating.h"
 #include "platform/core/game_object.h"
 #include "platform/core/reflect/type_builder.h"
@@ -17,7 +17,10 @@ namespace game {
 namespace {
 constexpr int kBulletsMadeInAdvance = 3;
 
-bool RunGoing() { return PlayerController::Exists() && PlayerController::Instance()->GameRun; }
+constexpr int kDefaultTargetLayer = 1 << 7;
+
+// The layer mask the guns aim at: the level generator's, else layer 7.
+int TargetLayer() { return PlatformManager::Exists() ? PlatformManager::Instance()->GetTargetLayer() : kDefaultTargetLayer; }
 }  // namespace
 
 GunController::GunController() = default;
@@ -64,11 +67,11 @@ glm::vec3 GunController::FiringPosition() const {
 }
 
 void GunController::Shoot() {
-  if (!RunGoing() || !gameObject().activeSelf()) return;
+  if (!PlayerController::IsRunGoing() || !gameObject().activeSelf()) return;
   auto* physics = world().service<engine::PhysicsSystem>();
   if (!physics) return;
   const auto hit = physics->Raycast(FiringPosition(), transform().forward(), float(fireRayDistance),
-                                    std::uint32_t(player_links::TargetLayer()), true);
+                                    std::uint32_t(TargetLayer()), true);
   if (!hit) {
     shootTimer = shootInterval;
     return;

@@ -26,7 +26,13 @@ constexpr float kDisplaySpinDegreesPerSecond = 45.0f;
 
 engine::TweenEngine* GunSkin::tweens() const { return world().service<engine::TweenEngine>(); }
 
-void GunSkin::Awake() {
+void GunSkin::Awake() { CaptureOrigins(); }
+
+// A gun stage that was never shown (a squad of one that never grew) is asked to drop its parts
+// when the run ends, before its skin ever woke: the parts still stand where the scene put them.
+void GunSkin::CaptureOrigins() {
+  if (originsCaptured_) return;
+  originsCaptured_ = true;
   originLocalPos = transform().localPosition();
   originPositions.clear();
   originRotations.clear();
@@ -86,6 +92,7 @@ void GunSkin::LoseAllPart() {
 
 void GunSkin::AddPartAnim(int i, float duration) {
   if (i < 0 || i >= PartCount() || !gunParts[i]) return;
+  CaptureOrigins();
   const float x = world().random().range(-kScatterX, kScatterX);
   const glm::vec3 angles = RandomAngles();
   engine::Transform& part = gunParts[i]->transform();
@@ -97,6 +104,7 @@ void GunSkin::AddPartAnim(int i, float duration) {
 
 void GunSkin::LosePartAnim(int i, float duration, std::function<void()> onComplete) {
   if (i < 0 || i >= PartCount() || !gunParts[i]) return;
+  CaptureOrigins();
   const float x = world().random().range(-kScatterX, kScatterX);
   const glm::vec3 angles = RandomAngles();
   engine::GameObject& part = *gunParts[i];
@@ -122,6 +130,7 @@ engine::GameObject* GunSkin::MakeDummy(int i, glm::vec3 local, glm::vec3 euler) 
 
 void GunSkin::DummyAddPart() {
   if (PartCount() == 0) return;
+  CaptureOrigins();
   const int i = dummyIndex;
   if (gunParts[i]) {
     const float x = world().random().range(-kScatterX, kScatterX);
@@ -137,6 +146,7 @@ void GunSkin::DummyAddPart() {
 
 void GunSkin::DummyLosePart() {
   if (PartCount() == 0) return;
+  CaptureOrigins();
   const int i = dummyIndex;
   if (gunParts[i]) {
     const float x = world().random().range(-kScatterX, kScatterX);

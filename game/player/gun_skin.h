@@ -74,7 +74,11 @@ class GunSkin : public engine::Component {
   engine::RoutineHandle spinRoutine;
 
  private:
+  bool originsCaptured_ = false;
   engine::TweenEngine* tweens() const;
+  // The parts' places as the scene set them, once: at Awake, or at the first part motion if
+  // that comes before (a skin that was never shown).
+  void CaptureOrigins();
   glm::vec3 RandomAngles();
   // A copy of part `i` under the skin at `local`, `euler`, shown.
   engine::GameObject* MakeDummy(int i, glm::vec3 local, glm::vec3 euler);

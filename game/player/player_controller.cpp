@@ -2,17 +2,19 @@
 
 #include <algorithm>
 
-#include "game/obstacles/flow_link.h"
+#include "game/level/final_platform.h"
+#include "game/level/platform_manager.h"
 #include "game/player/gun_controller.h"
-#include "game/player/player_links.h"
 #include "game/player/squad_input.h"
 #include "game/player/steering.h"
+#include "game/state/run.h"
 #include "game/state/saturating.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/particle_system.h"
 #include "platform/core/game_object.h"
 #include "platform/core/reflect/type_builder.h"
 #include "platform/core/world.h"
+#include "platform/physics/scene/collider.h"
 #include "platform/tween/transform_tweens.h"
 
 namespace game {
@@ -22,6 +24,13 @@ constexpr float kRushSeconds = 0.5f;
 constexpr float kDeactivateGunDelay = 0.8f;
 }  // namespace
 
+bool PlayerController::IsRunGoing() {
+  const PlayerController* squad = InScene();
+  return squad && squad->GameRun;
+}
+
+bool PlayerController::IsSquad(const engine::Collider& other) { return other.gameObject().CompareTag("Player"); }
+
 void PlayerController::Start() {
   stickmanCount = 1;
   currentGunIndex = 0;
@@ -30,8 +39,8 @@ void PlayerController::Start() {
 }
 
 void PlayerController::SetupStickmanStart() {
-  flow::PlaySound("stickman");
-  const int added = player_links::StoredStickman();
+  run::PlaySound("stickman");
+  const int added = run::Stickman();
   if (added < 2) return;
   ShowMainPlayer(false);
   if (GunController* gun = CurrentGun()) gun->Activate(true);
@@ -51,7 +60,7 @@ bool PlayerController::MainPlayerShown() const { return mainPlayer && mainPlayer
 
 bool PlayerController::NextGunAvailable() const {
   const int next = currentGunIndex + 1;
-  return next < int(guns.size()) && guns[next] && player_links::IsGunUnlocked(next);
+  return next < int(guns.size()) && guns[next] && run::IsGunUnlocked(next);
 }
 
 void PlayerController::SwitchGun(int index) {
@@ -62,7 +71,7 @@ void PlayerController::SwitchGun(int index) {
 
 void PlayerController::IncreaseStickman() {
   stickmanCount = saturatingAdd(stickmanCount, 1);
-  player_links::ReportSquadSize(stickmanCount);
+  run::ReportSquadSize(stickmanCount);
   if (stickmanCount >= 2 && MainPlayerShown()) {
     ShowMainPlayer(false);
     if (GunController* gun = CurrentGun()) gun->Activate(true);
@@ -78,7 +87,7 @@ void PlayerController::IncreaseStickman() {
 // A spent squad counts down to 0 at most, however many decreases still arrive.
 void PlayerController::DecreaseStickman() {
   stickmanCount = std::max(0, stickmanCount - 1);
-  player_links::ReportSquadSize(stickmanCount);
+  run::ReportSquadSize(stickmanCount);
   if (stickmanCount >= 2) {
     GunController* gun = CurrentGun();
     if (!gun) return;
@@ -94,20 +103,30 @@ void PlayerController::EndSpentRun() {
   if (!GameRun) return;
   GameRun = false;
   if (IsFinish) {
-    flow::SwapCamera("VictoryCamera");
-    player_links::HighlightLane();
-    flow::PlaySound("win");
+    run::SwapCamera("VictoryCamera");
+    HighlightReachedLane();
+    run::PlaySound("win");
     Win();
-    flow::LevelCleared();
+    run::LevelCleared();
     return;
   }
   Dead();
-  flow::LevelFailed();
+  run::LevelFailed();
 }
 
 float PlayerController::GetPercentStickman(float per) const {
   GunController* gun = CurrentGun();
   return gun ? float(gun->StickmanCapacity()) * per / 100.0f : 0.0f;
+}
+
+void PlayerController::StartRun() {
+  GameRun = true;
+  ChangeAnimState("run");
+}
+
+void PlayerController::HighlightReachedLane() {
+  if (!PlatformManager::Exists()) return;
+  if (FinalPlatform* platform = PlatformManager::Instance()->m_FinalPlatform.get()) platform->HighlightLane();
 }
 
 void PlayerController::Rush() {
@@ -134,6 +153,12 @@ void PlayerController::Dead() {
   if (gun && gun->gameObject().activeSelf()) DropGun();
   ShowMainPlayer(true);
   ChangeAnimState("die");
+}
+
+void PlayerController::FailRun() {
+  GameRun = false;
+  Dead();
+  run::LevelFailed();
 }
 
 void PlayerController::DeactivateGun() {
@@ -164,8 +189,16 @@ void PlayerController::Update() {
     return;
   }
   MoveForward();
-  if (shifting) Steer(input.pointer);
-  else tracking_ = false;
+  if (!shifting) {
+    tracking_ = false;
+    return;
+  }
+  Steer(input.pointer);
+  if (input.steer != 0.0f) {
+    glm::vec3 p = transform().position();
+    p.x = AxisSteeredX(p.x, input.steer, world().time().deltaTime(), xPosRange);
+    transform().setPosition(p);
+  }
 }
 
 void PlayerController::MoveForward() {

@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 
 #include "framework/singletons/singleton_component.h"
+#include "game/state/run_parts.h"
 #include "platform/core/ref.h"
 
 namespace engine {
@@ -16,6 +17,7 @@ class TypeBuilder;
 class GameObject;
 class Transform;
 class ParticleSystem;
+class Collider;
 }  // namespace engine
 
 namespace game {
@@ -23,10 +25,17 @@ namespace game {
 class GunController;
 struct PointerFrame;
 
-class PlayerController : public Quorvane::SingletonComponent<PlayerController> {
+class PlayerController : public Quorvane::SingletonComponent<PlayerController>, public RunSquad {
  public:
   static constexpr const char* TypeName = "PlayerController";
   static void Reflect(engine::TypeBuilder<PlayerController>& t);
+
+  // The scene's squad, or null (without a warning) when the scene holds none.
+  static PlayerController* InScene() { return Exists() ? Instance() : nullptr; }
+  // A squad is in the scene and its run is going.
+  static bool IsRunGoing();
+  // True when the touching collider belongs to the squad (tag "Player").
+  static bool IsSquad(const engine::Collider& other);
 
   void Start() override;
   void Update() override;
@@ -39,16 +48,20 @@ class PlayerController : public Quorvane::SingletonComponent<PlayerController> {
   GunController* CurrentGun() const;
 
   // One stickman more: reports the size, shows the gun, grows or switches up the gun stage.
-  void IncreaseStickman();
+  void IncreaseStickman() override;
   // One stickman less: reports the size, shrinks or switches down; the first decrease that leaves
   // one member or none ends a going run (won past the finish, lost before it). Later ones only count.
-  void DecreaseStickman();
+  void DecreaseStickman() override;
   // The gun in use's capacity × `per` / 100.
   float GetPercentStickman(float per) const;
+  // Play pressed: GameRun on and the run animation.
+  void StartRun() override;
   // Steering off, x tweened to 0 over 0.5 s, forward speed doubled.
-  void Rush();
+  void Rush() override;
   void Win();
   void Dead();
+  // The squad ran into what ends a run: GameRun off, the squad dies, the level fails.
+  void FailRun();
   // Hides the gun stage in use; run as the delayed call "DeactivateGun".
   void DeactivateGun();
   // Plays `state` on the main player when it differs from the last one and the figure is shown.
@@ -85,6 +98,8 @@ class PlayerController : public Quorvane::SingletonComponent<PlayerController> {
   bool NextGunAvailable() const;
   void SwitchGun(int index);
   void EndSpentRun();
+  // The final platform highlights the lane reached and sets the earned coins.
+  void HighlightReachedLane();
   void DropGun();
   void MoveForward();
 };

@@ -13,6 +13,7 @@ SquadInput ReadSquadInput(engine::World& world) {
   out.pointer.held = input->pointerHeld();
   out.pointer.released = input->pointerUp();
   out.pointer.position = input->pointerPosition();
+  out.steer = input->steerAxis();
   out.increaseKey = input->GetKeyDown("W");
   out.decreaseKey = input->GetKeyDown("C");
   return out;

@@ -1,6 +1,6 @@
 #pragma once
 // What the squad reads from the player in one frame: the primary pointer (touch or mouse button
-// 0, screen pixels) and the two debug keys.
+// 0, screen pixels), the steering axis of the keys and the gamepad, and the two debug keys.
 #include <glm/vec2.hpp>
 
 namespace engine {
@@ -18,6 +18,7 @@ struct PointerFrame {
 
 struct SquadInput {
   PointerFrame pointer;
+  float steer = 0.0f;        // -1 (left) to 1 (right): arrow keys, A/D or a gamepad's stick
   bool increaseKey = false;  // W pressed in this frame
   bool decreaseKey = false;  // C pressed in this frame
 };

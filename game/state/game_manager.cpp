@@ -2,14 +2,15 @@
 #include "game/state/game_manager.h"
 
 #include <cassert>
+#include <cstdint>
 #include <string_view>
 
 #include <spdlog/spdlog.h>
 
 #include "framework/sound/haptic_pulse.h"
-#include "framework/sound/sound_manager.h"
 #include "game/state/camera_rig/game_camera.h"
 #include "game/state/saturating.h"
+#include "game/state/stored_range.h"
 #include "platform/input/input.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/tween/tween_engine.h"
@@ -59,8 +60,14 @@ void GameManager::write(const stored::IntKey& key, int value) { store().setInt(k
 
 void GameManager::add(const stored::IntKey& key, std::int64_t delta) { write(key, saturatingAdd(read(key), delta)); }
 
-void GameManager::playSound(const char* id) {
-  if (Quorvane::SoundManager* sound = Quorvane::SoundManager::Instance()) sound->Play(id);
+int GameManager::LevelInRange() const { return stored::IntoRange("level", read(stored::kLevel), 0, INT32_MAX); }
+
+int GameManager::LevelStepInRange() const {
+  return stored::IntoRange("level step", read(stored::kLevelStep), stored::kFirstLevelStep, stored::kLastLevelStep);
+}
+
+int GameManager::EnvironmentIndexInRange() const {
+  return stored::IntoRange("environment index", read(stored::kEnvironmentIndex), 0, stored::kLastEnvironmentIndex);
 }
 
 void GameManager::UpdateStickmanNumb(int numb) {

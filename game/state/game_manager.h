@@ -5,9 +5,9 @@
 // three upgrades with growing prices), the level cycle, the difficulty values, gun ownership and
 // the daily quests' bookkeeping. It also carries the run's in-memory values across scene reloads.
 //
-// Calls on managers of other parts (the squad's IncreaseStickman, the currency bar's SetCoinText)
-// go by type name (scene_calls.h) and are skipped when the scene holds none; sounds are skipped
-// when there is no SoundManager.
+// The squad and the level sit above game/state: the flow reaches them through run_parts.h. The
+// currency bar (game/ui) is reached by its reflected type name. Each call is skipped when the
+// scene holds none; sounds are skipped when there is no SoundManager.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,6 +32,10 @@ class GameManager : public Quorvane::MonoSingleton<GameManager> {
  public:
   static constexpr const char* TypeName = "GameManager";
   static void Reflect(engine::TypeBuilder<GameManager>& t);
+
+  // The currency bar (game/ui/screens) as the flow reaches it: by reflected type name, with
+  // "SetCoinText"(coins) and "Collect"(from, to, numb).
+  static constexpr const char* kCurrencyBarType = "CurrencyBar";
 
   static constexpr int GAME_SCENE_ID = 0;
   static constexpr int GUN_SCENE_ID = 1;
@@ -82,6 +86,13 @@ class GameManager : public Quorvane::MonoSingleton<GameManager> {
   void SetSafeResistance(int v) { write(stored::kSafeResistance, v); }
   int BossStamina() const { return read(stored::kBossStamina); }
   void SetBossStamina(int v) { write(stored::kBossStamina, v); }
+
+  // The three values that pick the run's content, as the run uses them: read into range
+  // (stored_range.h) with a warning: 0 and up, 1 to 5, 0 to 3. The flow and every part of the
+  // run (through run.h) read these, never the raw properties above.
+  int LevelInRange() const;
+  int LevelStepInRange() const;
+  int EnvironmentIndexInRange() const;
 
   // ---- economy ----------------------------------------------------------------------------
   // Changes the balance; with `changeText` the scene's currency bar is shown the new balance.
@@ -174,7 +185,6 @@ class GameManager : public Quorvane::MonoSingleton<GameManager> {
   void write(const stored::IntKey& key, int value);
   void add(const stored::IntKey& key, std::int64_t delta);
   void showCoinText();
-  void playSound(const char* id);
   std::vector<GunInfo> gunInfoMatches(int gunId) const;
 
   void ShowClearedPopup();

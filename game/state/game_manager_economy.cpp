@@ -1,10 +1,11 @@
 // GameManager: coins, the three upgrades and the level cycle.
 #include <cstdint>
 
+#include "framework/events/call_by_type_name.h"
 #include "game/state/game_manager.h"
+#include "game/state/run.h"
+#include "game/state/run_parts.h"
 #include "game/state/saturating.h"
-#include "game/player/player_controller.h"
-#include "game/state/scene_calls.h"
 #include "game/state/upgrade_prices.h"
 
 namespace game {
@@ -16,7 +17,7 @@ constexpr int kEnvironmentCount = 4;
 }  // namespace
 
 void GameManager::showCoinText() {
-  scene_calls::callFirstOfType(world(), scene_calls::kCurrencyBar, "SetCoinText", nlohmann::json::array({Coin()}));
+  Quorvane::CallFirstOfTypeName(world(), kCurrencyBarType, "SetCoinText", nlohmann::json::array({Coin()}));
 }
 
 void GameManager::AddCoin(int amount, bool changeText) {
@@ -30,8 +31,8 @@ void GameManager::SpendCoin(int amount, bool changeText) {
 }
 
 void GameManager::UpgradeStickman(int code) {
-  playSound("upgrade");
-  if (PlayerController::Exists()) PlayerController::Instance()->IncreaseStickman();
+  run::PlaySound("upgrade");
+  if (RunSquad* squad = FindRunSquad(world())) squad->IncreaseStickman();
   if (code <= kLastPaidCode) {
     SpendCoin(StickmanCost(), true);
     SetStickmanCost(upgrade_prices::nextStickmanCost(StickmanCost()));
@@ -41,7 +42,7 @@ void GameManager::UpgradeStickman(int code) {
 }
 
 void GameManager::UpgradeDamage(int code) {
-  playSound("upgrade");
+  run::PlaySound("upgrade");
   add(stored::kDamage, 5);
   add(stored::kDamageLevel, 1);
   if (code <= kLastPaidCode) {
@@ -51,7 +52,7 @@ void GameManager::UpgradeDamage(int code) {
 }
 
 void GameManager::UpgradeIncome(int code) {
-  playSound("upgrade");
+  run::PlaySound("upgrade");
   add(stored::kIncome, 10);
   add(stored::kIncomeLevel, 1);
   if (code <= kLastPaidCode) {

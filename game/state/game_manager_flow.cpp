@@ -2,19 +2,18 @@
 #include <spdlog/spdlog.h>
 
 #include "framework/popups/popup_manager.h"
-#include "game/level/platform_manager.h"
-#include "game/player/player_controller.h"
+#include "framework/events/call_by_type_name.h"
 #include "game/state/camera_rig/game_camera.h"
 #include "game/state/game_manager.h"
-#include "game/state/scene_calls.h"
+#include "game/state/quest_ids.h"
+#include "game/state/run.h"
+#include "game/state/run_parts.h"
 #include "platform/core/world.h"
 
 namespace game {
 
 namespace {
 constexpr int kTreasureMultiplier = 120;
-constexpr int kQuestLevelCleared = 7;
-constexpr int kQuestTreasure = 9;
 constexpr float kClearedPopupDelay = 3.0f;
 constexpr float kFailedPopupDelay = 1.5f;
 constexpr int kMoneyFlightItems = 1;
@@ -27,11 +26,7 @@ void GameManager::ReloadForNextRun() {
 
 void GameManager::StartGame() {
   endPopupDue_ = false;
-  if (PlayerController::Exists()) {
-    PlayerController* player = PlayerController::Instance();
-    player->GameRun = true;
-    player->ChangeAnimState("run");
-  }
+  if (RunSquad* squad = FindRunSquad(world())) squad->StartRun();
   SwapGameCamera("RunCamera");
 }
 
@@ -42,11 +37,11 @@ void GameManager::SwapGameCamera(const std::string& name) {
 
 void GameManager::PlayerReachFinish() {
   OnPlayerReachFinish.invoke();
-  const int step = LevelStep();
+  const int step = LevelStepInRange();
   if (step != 1 && step != 2 && step != 4) return;
-  if (PlayerController::Exists()) PlayerController::Instance()->Rush();
+  if (RunSquad* squad = FindRunSquad(world())) squad->Rush();
   SwapGameCamera("BonusCamera");
-  if (PlatformManager::Exists()) PlatformManager::Instance()->ShowBonusLane();
+  if (RunLevel* level = FindRunLevel(world())) level->ShowBonusLane();
 }
 
 std::pair<int, int> GameManager::TreasureRange(int level) {
@@ -57,17 +52,17 @@ std::pair<int, int> GameManager::TreasureRange(int level) {
 }
 
 void GameManager::CollectTreasure() {
-  IncreaseQuestProgress(kQuestTreasure, 1);
+  IncreaseQuestProgress(quest::kTreasureCollected, 1);
   SetEarnedCoin(kTreasureMultiplier);
   SwapGameCamera("TreasureCamera");
-  const auto [low, high] = TreasureRange(Level());
+  const auto [low, high] = TreasureRange(LevelInRange());
   OnTreasureOpened.invoke(world().random().range(low, high));
 }
 
 void GameManager::LevelCleared() {
   stickmanNumb_ = StickmanLevel();
-  if (PlatformManager::Exists()) PlatformManager::Instance()->ShowConfettiEffect();
-  IncreaseQuestProgress(kQuestLevelCleared, 1);
+  if (RunLevel* level = FindRunLevel(world())) level->ShowConfettiEffect();
+  IncreaseQuestProgress(quest::kLevelCleared, 1);
   if (levelMode_ != 0) levelMode_ = 0;
   else LevelUp();
   Invoke("ShowClearedPopup", kClearedPopupDelay);
@@ -75,20 +70,19 @@ void GameManager::LevelCleared() {
 
 void GameManager::LevelFailed() {
   stickmanNumb_ = StickmanLevel();
-  playSound("lose");
+  run::PlaySound("lose");
   Invoke("ShowFailedPopup", kFailedPopupDelay);
 }
 
 void GameManager::CollectMoney(int numb) {
   const int before = Coin();
   AddCoin(numb, false);
-  scene_calls::callFirstOfType(world(), scene_calls::kCurrencyBar, "Collect",
-                               nlohmann::json::array({before, Coin(), kMoneyFlightItems}));
+  Quorvane::CallFirstOfTypeName(world(), kCurrencyBarType, "Collect", nlohmann::json::array({before, Coin(), kMoneyFlightItems}));
   Vibrate();
 }
 
 void GameManager::ShowClearedPopup() {
-  showEndPopup(LevelStep() == 1 ? "pick_treasure" : "level_cleared", {earnedCoin_});
+  showEndPopup(LevelStepInRange() == 1 ? "pick_treasure" : "level_cleared", {earnedCoin_});
 }
 
 void GameManager::ShowFailedPopup() { showEndPopup("level_failed", {}); }

@@ -1,6 +1,5 @@
 #include "game/state/register.h"
 
-#include "game/state/dev_run_controls.h"
 #include "game/state/game_manager.h"
 #include "platform/core/reflect/type_builder.h"
 
@@ -8,7 +7,6 @@ namespace game {
 
 void registerGameStateTypes() {
   engine::registerType<GameManager>();
-  engine::registerType<DevRunControls>();
 }
 
 }  // namespace game

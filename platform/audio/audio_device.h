@@ -23,6 +23,10 @@ class AudioDevice {
   virtual void stopAll() = 0;
   // Advances delays (and the null device's clocks) by dt seconds of engine time; once per frame.
   virtual void update(float dt) = 0;
+  // Paused, nothing sounds and no voice moves on (delays wait too); resuming carries on where each
+  // voice was. Voices started while paused wait for the resume.
+  virtual void setPaused(bool paused) = 0;
+  virtual bool paused() const = 0;
   // Voices not yet ended, pending ones included.
   virtual std::size_t voiceCount() const = 0;
 };

@@ -20,6 +20,7 @@ void NullAudioDevice::stopAll() {
 }
 
 void NullAudioDevice::update(float dt) {
+  if (paused_) return;
   voices_.forEach([this, dt](VoiceId id, Voice& voice) {
     double time = dt;
     const double waited = std::min(voice.delay, time);

@@ -14,6 +14,8 @@ class NullAudioDevice final : public AudioDevice {
   void stop(VoiceId voice) override;
   void stopAll() override;
   void update(float dt) override;
+  void setPaused(bool paused) override { paused_ = paused; }
+  bool paused() const override { return paused_; }
   std::size_t voiceCount() const override { return voices_.liveCount(); }
 
  private:
@@ -26,6 +28,7 @@ class NullAudioDevice final : public AudioDevice {
     bool hasEnded() const { return delay <= 0.0 && !loop && elapsed >= length; }
   };
   VoiceTable<Voice> voices_;
+  bool paused_ = false;
 };
 
 }  // namespace engine

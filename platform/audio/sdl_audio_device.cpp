@@ -37,7 +37,7 @@ class SdlAudioDevice final : public AudioDevice {
     Voice voice{outputSamples(clip), std::clamp(volume, 0.0f, 1.0f), loop, std::max(0.0f, delaySeconds), -1};
     VoiceId id = voices_.add(std::move(voice));
     Voice& added = *voices_.find(id);
-    if (added.delay <= 0.0f && !start(added)) voices_.remove(id);
+    if (added.delay <= 0.0f && !paused_ && !start(added)) voices_.remove(id);
     return id;
   }
 
@@ -61,6 +61,7 @@ class SdlAudioDevice final : public AudioDevice {
   }
 
   void update(float dt) override {
+    if (paused_) return;
     voices_.forEach([this, dt](VoiceId id, Voice& voice) {
       if (voice.channel >= 0) {
         if (!Mix_Playing(voice.channel)) stop(id);
@@ -70,6 +71,14 @@ class SdlAudioDevice final : public AudioDevice {
       if (voice.delay <= 0.0f && !start(voice)) voices_.remove(id);
     });
   }
+
+  void setPaused(bool paused) override {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (paused) Mix_Pause(-1);
+    else Mix_Resume(-1);
+  }
+  bool paused() const override { return paused_; }
 
   std::size_t voiceCount() const override { return voices_.liveCount(); }
 
@@ -136,6 +145,7 @@ class SdlAudioDevice final : public AudioDevice {
   // One chunk per channel, at a fixed address while the mixer reads it.
   std::vector<std::unique_ptr<Mix_Chunk>> chunks_;
   std::unordered_map<const PcmBuffer*, Widened> widened_;
+  bool paused_ = false;
 };
 
 }  // namespace

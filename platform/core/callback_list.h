@@ -29,6 +29,16 @@ class CallbackList {
       if (e.handle == handle) e.callback = nullptr;
     if (invoking_ == 0) compact();
   }
+  // Every listener goes, by the same rule as remove().
+  void clear() {
+    for (Entry& e : entries_) e.callback = nullptr;
+    if (invoking_ == 0) compact();
+  }
+  bool empty() const {
+    for (const Entry& e : entries_)
+      if (e.callback) return false;
+    return true;
+  }
   void invoke(Args... args) {
     ++invoking_;
     const std::size_t count = entries_.size();

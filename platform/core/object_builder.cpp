@@ -89,6 +89,9 @@ void ObjectBuilder::applyTransform(GameObject& object, const Json& entry, const 
 
 void ObjectBuilder::addComponents(GameObject& object, const Json& list, const std::string& jsonPath) {
   if (!list.is_array()) fail(jsonPath, "expected an array of components");
+  // Only what the object had before its entries (from a template) is overridden, each at most once.
+  const std::size_t inherited = object.components().size();
+  std::vector<bool> overridden(inherited, false);
   for (std::size_t i = 0; i < list.size(); ++i) {
     const std::string path = jsonPath + "/" + std::to_string(i);
     const Json& c = list[i];
@@ -102,9 +105,13 @@ void ObjectBuilder::addComponents(GameObject& object, const Json& list, const st
 
     // A template instance may already carry the component: the entry then overrides its fields.
     Component* component = nullptr;
-    for (const auto& existing : object.components())
-      if (std::type_index(typeid(*existing)) == info->type) { component = existing.get(); break; }
+    for (std::size_t k = 0; k < inherited && !component; ++k) {
+      if (overridden[k] || std::type_index(typeid(*object.components()[k])) != info->type) continue;
+      overridden[k] = true;
+      component = object.components()[k].get();
+    }
     if (!component) component = info->addTo(object);
+    built_.push_back({component->id(), path});
 
     if (c.contains("enabled")) {
       if (!c["enabled"].is_boolean()) fail(path + "/enabled", "expected true or false");
@@ -129,6 +136,17 @@ void ObjectBuilder::finish() {
     p.field->set(c->type().selfOf(c), *p.value, *this, p.jsonPath);
   }
   pending_.clear();
+  for (const BuiltComponent& b : built_) checkRequired(b);
+  built_.clear();
+}
+
+void ObjectBuilder::checkRequired(const BuiltComponent& built) const {
+  auto* c = static_cast<Component*>(ObjectTable::resolve(built.component));
+  if (!c) return;
+  const TypeInfo& type = c->type();
+  for (const FieldInfo& f : type.fields)
+    if (f.required && f.get(type.selfOf(c)).is_null())
+      fail(built.jsonPath + "/fields/" + f.name, "required reference of " + type.name + " is not set");
 }
 
 GameObject* ObjectBuilder::resolveObject(const Json& ref, const std::string& jsonPath) {

@@ -5,7 +5,9 @@
 //   {"name", "tag", "layer", "active", "position", "rotation" (Euler degrees), "scale",
 //    "template": "templates/x.json" (start from a copy of that template),
 //    "components": [{"type": "T", "enabled": true, "fields": {...}}], "children": [...]}
-// Every problem throws DataError naming the file, the JSON path and what is wrong.
+// Every problem throws DataError naming the file, the JSON path and what is wrong, a required
+// reference left unset included. Each component entry makes its own component, except that the
+// n-th entry of a type overrides the n-th component of that type a template instance already has.
 #include <string>
 #include <vector>
 
@@ -43,6 +45,12 @@ class ObjectBuilder : public ValueContext {
   std::string source_;
   std::vector<GameObject*> tops_;
   std::vector<PendingField> pending_;
+  struct BuiltComponent {
+    ObjectId component;
+    std::string jsonPath;
+  };
+  std::vector<BuiltComponent> built_;
+  void checkRequired(const BuiltComponent& built) const;
 };
 
 }  // namespace engine

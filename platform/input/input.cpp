@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/world.h"
+#include "platform/input/steer_axis.h"
 #include "platform/render/window_event.h"
 
 namespace engine {
@@ -36,6 +37,10 @@ void Input::handle(const WindowEvent& event) {
       if (std::string name = gamepadKeyName(event); !name.empty())
         keys_.push(std::move(name), event.type == WindowEventType::GamepadButtonDown);
       break;
+    case WindowEventType::GamepadAxis:
+      if (event.button == "leftx") stickX_ = event.value;
+      break;
+    case WindowEventType::GamepadRemoved: stickX_ = 0.0f; break;
     default: break;
   }
 }
@@ -45,9 +50,12 @@ void Input::injectKey(std::string_view name) {
   keys_.push(std::string(name), false);
 }
 
+void Input::injectKeyHeld(std::string_view name, bool held) { keys_.push(std::string(name), held); }
+
 void Input::beginFrame() {
   pointer_.latch();
   keys_.latch();
+  steer_ = engine::steerAxis(keys_, stickX_);
 }
 
 }  // namespace engine

@@ -37,45 +37,45 @@ bool overlapsNow(btCollisionWorld& world, btCollisionObject* a, btCollisionObjec
 
 SweepCollector::SweepCollector(const btCollisionObject* mover,
                                std::vector<const btCollisionObject*>& crossed)
-    : m_mover(mover), m_crossed(crossed) {
+    : mover_(mover), crossed_(crossed) {
   m_collisionFilterGroup = mover->getBroadphaseHandle()->m_collisionFilterGroup;
   m_collisionFilterMask = mover->getBroadphaseHandle()->m_collisionFilterMask;
 }
 
 bool SweepCollector::needsCollision(btBroadphaseProxy* proxy) const {
   const btCollisionObject* other = objectOf(proxy);
-  return other != m_mover && ConvexResultCallback::needsCollision(proxy) &&
-         (isTrigger(m_mover) || isTrigger(other));
+  return other != mover_ && ConvexResultCallback::needsCollision(proxy) &&
+         (isTrigger(mover_) || isTrigger(other));
 }
 
 // Keeps the cast going to its end, so every body on the way is listed, not just the first.
 btScalar SweepCollector::addSingleResult(btCollisionWorld::LocalConvexResult& result, bool) {
-  m_crossed.push_back(result.m_hitCollisionObject);
+  crossed_.push_back(result.m_hitCollisionObject);
   return m_closestHitFraction;
 }
 
 MaskedRayQuery::MaskedRayQuery(const btVector3& from, const btVector3& to, std::uint32_t mask,
                                bool hitTriggers)
-    : ClosestRayResultCallback(from, to), m_mask(mask), m_hitTriggers(hitTriggers) {}
+    : ClosestRayResultCallback(from, to), mask_(mask), hitTriggers_(hitTriggers) {}
 
 bool MaskedRayQuery::needsCollision(btBroadphaseProxy* proxy) const {
-  return (layerBits(proxy) & m_mask) != 0 && (m_hitTriggers || !isTrigger(objectOf(proxy)));
+  return (layerBits(proxy) & mask_) != 0 && (hitTriggers_ || !isTrigger(objectOf(proxy)));
 }
 
 MaskedOverlapQuery::MaskedOverlapQuery(const btCollisionObject* probe, std::uint32_t mask,
                                        std::vector<const btCollisionObject*>& found)
-    : m_probe(probe), m_mask(mask), m_found(found) {}
+    : probe_(probe), mask_(mask), found_(found) {}
 
 bool MaskedOverlapQuery::needsCollision(btBroadphaseProxy* proxy) const {
-  return (layerBits(proxy) & m_mask) != 0;
+  return (layerBits(proxy) & mask_) != 0;
 }
 
 btScalar MaskedOverlapQuery::addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a,
                                              int, int, const btCollisionObjectWrapper* b, int, int) {
   if (point.getDistance() > 0.0f) return 0.0f;
-  const btCollisionObject* other = a->getCollisionObject() == m_probe ? b->getCollisionObject()
+  const btCollisionObject* other = a->getCollisionObject() == probe_ ? b->getCollisionObject()
                                                                        : a->getCollisionObject();
-  m_found.push_back(other);
+  found_.push_back(other);
   return 0.0f;
 }
 

@@ -50,8 +50,8 @@ class SweepCollector : public btCollisionWorld::ConvexResultCallback {
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override;
 
  private:
-  const btCollisionObject* m_mover;
-  std::vector<const btCollisionObject*>& m_crossed;
+  const btCollisionObject* mover_;
+  std::vector<const btCollisionObject*>& crossed_;
 };
 
 class MaskedRayQuery : public btCollisionWorld::ClosestRayResultCallback {
@@ -60,8 +60,8 @@ class MaskedRayQuery : public btCollisionWorld::ClosestRayResultCallback {
   bool needsCollision(btBroadphaseProxy* proxy) const override;
 
  private:
-  std::uint32_t m_mask;
-  bool m_hitTriggers;
+  std::uint32_t mask_;
+  bool hitTriggers_;
 };
 
 // Bodies that a probe object overlaps, triggers included; may list a body more than once.
@@ -74,9 +74,9 @@ class MaskedOverlapQuery : public btCollisionWorld::ContactResultCallback {
                            const btCollisionObjectWrapper* b, int, int) override;
 
  private:
-  const btCollisionObject* m_probe;
-  std::uint32_t m_mask;
-  std::vector<const btCollisionObject*>& m_found;
+  const btCollisionObject* probe_;
+  std::uint32_t mask_;
+  std::vector<const btCollisionObject*>& found_;
 };
 
 }  // namespace engine

@@ -24,8 +24,8 @@ class ContactTracker {
   void forget(std::uint32_t slot);
 
  private:
-  std::vector<std::uint64_t> m_previous;  // sorted, unique
-  std::vector<std::uint64_t> m_current;
+  std::vector<std::uint64_t> previous_;  // sorted, unique
+  std::vector<std::uint64_t> current_;
 };
 
 }  // namespace engine

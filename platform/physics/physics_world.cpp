@@ -247,13 +247,13 @@ struct PhysicsWorld::Impl {
   }
 };
 
-PhysicsWorld::PhysicsWorld() : m_impl(std::make_unique<Impl>()) {}
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
 PhysicsWorld::PhysicsWorld(PhysicsWorld&&) noexcept = default;
 PhysicsWorld& PhysicsWorld::operator=(PhysicsWorld&&) noexcept = default;
 
 BodyId PhysicsWorld::addBody(const BodyDesc& desc) {
-  Impl& w = *m_impl;
+  Impl& w = *impl_;
   int layer = desc.layer;
   if (layer < 0 || layer >= kLayerCount) {
     spdlog::warn("[PhysicsWorld] Layer {} is outside 0..{}; using layer 0", layer, kLayerCount - 1);
@@ -290,7 +290,7 @@ BodyId PhysicsWorld::addBody(const BodyDesc& desc) {
 }
 
 void PhysicsWorld::removeBody(BodyId id) {
-  Impl& w = *m_impl;
+  Impl& w = *impl_;
   Slot* slot = w.find(id);
   if (!slot) return;
   if (slot->enabled) w.takeOut(*slot);
@@ -301,46 +301,46 @@ void PhysicsWorld::removeBody(BodyId id) {
   w.freeSlots.push_back(id.index);
 }
 
-bool PhysicsWorld::contains(BodyId id) const { return m_impl->find(id) != nullptr; }
+bool PhysicsWorld::contains(BodyId id) const { return impl_->find(id) != nullptr; }
 
 void PhysicsWorld::setEnabled(BodyId id, bool enabled) {
-  Slot* slot = m_impl->expect(id);
+  Slot* slot = impl_->expect(id);
   if (!slot || slot->enabled == enabled) return;
   slot->enabled = enabled;
   if (enabled) {
-    m_impl->addToWorld(*slot);
+    impl_->addToWorld(*slot);
   } else {
-    m_impl->takeOut(*slot);
-    m_impl->tracker.forget(id.index);
+    impl_->takeOut(*slot);
+    impl_->tracker.forget(id.index);
   }
 }
 
 bool PhysicsWorld::isEnabled(BodyId id) const {
-  const Slot* slot = m_impl->find(id);
+  const Slot* slot = impl_->find(id);
   return slot && slot->enabled;
 }
 
 void PhysicsWorld::setMotion(BodyId id, Motion motion) {
-  Slot* slot = m_impl->expect(id);
+  Slot* slot = impl_->expect(id);
   if (!slot || slot->motion == motion) return;
-  if (slot->enabled) m_impl->takeOut(*slot);
+  if (slot->enabled) impl_->takeOut(*slot);
   slot->motion = motion;
-  m_impl->applyMotion(*slot);
-  if (slot->enabled) m_impl->addToWorld(*slot);
+  impl_->applyMotion(*slot);
+  if (slot->enabled) impl_->addToWorld(*slot);
 }
 
 Motion PhysicsWorld::motion(BodyId id) const {
-  const Slot* slot = m_impl->expect(id);
+  const Slot* slot = impl_->expect(id);
   return slot ? slot->motion : Motion::Static;
 }
 
 std::uint64_t PhysicsWorld::userValue(BodyId id) const {
-  const Slot* slot = m_impl->expect(id);
+  const Slot* slot = impl_->expect(id);
   return slot ? slot->userValue : 0;
 }
 
 void PhysicsWorld::setPose(BodyId id, glm::vec3 position, glm::quat rotation) {
-  Slot* slot = m_impl->expect(id);
+  Slot* slot = impl_->expect(id);
   if (!slot) return;
   if (!isFinite(position) || !isFinite(rotation) || glm::length(rotation) < 1.0e-6f) {
     spdlog::warn("[PhysicsWorld] Ignoring a pose that is not finite for body {}", id.index);
@@ -353,12 +353,12 @@ void PhysicsWorld::setPose(BodyId id, glm::vec3 position, glm::quat rotation) {
   body.setInterpolationWorldTransform(transform);
   slot->posed = true;
   if (!slot->enabled) return;
-  m_impl->world.updateSingleAabb(&body);
+  impl_->world.updateSingleAabb(&body);
   Impl::wake(*slot);
 }
 
 Pose PhysicsWorld::pose(BodyId id) const {
-  const Slot* slot = m_impl->expect(id);
+  const Slot* slot = impl_->expect(id);
   if (!slot) return {};
   const btTransform& transform = slot->body->getWorldTransform();
   const glm::quat rotation = toGlm(transform.getRotation());
@@ -366,7 +366,7 @@ Pose PhysicsWorld::pose(BodyId id) const {
 }
 
 void PhysicsWorld::setVelocity(BodyId id, glm::vec3 velocity) {
-  Slot* slot = m_impl->expect(id);
+  Slot* slot = impl_->expect(id);
   if (!slot || slot->motion != Motion::Dynamic) return;
   if (!isFinite(velocity)) {
     spdlog::warn("[PhysicsWorld] Ignoring a velocity that is not finite for body {}", id.index);
@@ -377,12 +377,12 @@ void PhysicsWorld::setVelocity(BodyId id, glm::vec3 velocity) {
 }
 
 glm::vec3 PhysicsWorld::velocity(BodyId id) const {
-  const Slot* slot = m_impl->expect(id);
+  const Slot* slot = impl_->expect(id);
   return slot && slot->motion == Motion::Dynamic ? toGlm(slot->body->getLinearVelocity()) : glm::vec3(0.0f);
 }
 
 void PhysicsWorld::applyImpulse(BodyId id, glm::vec3 impulse) {
-  Slot* slot = m_impl->expect(id);
+  Slot* slot = impl_->expect(id);
   if (!slot || slot->motion != Motion::Dynamic) return;
   if (!isFinite(impulse)) {
     spdlog::warn("[PhysicsWorld] Ignoring an impulse that is not finite for body {}", id.index);
@@ -393,10 +393,10 @@ void PhysicsWorld::applyImpulse(BodyId id, glm::vec3 impulse) {
 }
 
 void PhysicsWorld::setUseGravity(BodyId id, bool useGravity) {
-  Slot* slot = m_impl->expect(id);
+  Slot* slot = impl_->expect(id);
   if (!slot) return;
   slot->useGravity = useGravity;
-  m_impl->applyGravity(*slot);
+  impl_->applyGravity(*slot);
   Impl::wake(*slot);
 }
 
@@ -405,18 +405,18 @@ void PhysicsWorld::setGravity(glm::vec3 gravity) {
     spdlog::warn("[PhysicsWorld] Ignoring a gravity that is not finite");
     return;
   }
-  m_impl->world.setGravity(toBt(gravity));
+  impl_->world.setGravity(toBt(gravity));
 }
 
 int PhysicsWorld::step(float dt) {
-  m_impl->began.clear();
-  const int steps = m_impl->clock.advance(dt);
-  for (int i = 0; i < steps; ++i) m_impl->subStep();
-  if (steps > 0) m_impl->restUnposedKinematics();
+  impl_->began.clear();
+  const int steps = impl_->clock.advance(dt);
+  for (int i = 0; i < steps; ++i) impl_->subStep();
+  if (steps > 0) impl_->restUnposedKinematics();
   return steps;
 }
 
-std::span<const ContactBegin> PhysicsWorld::beganContacts() const { return m_impl->began; }
+std::span<const ContactBegin> PhysicsWorld::beganContacts() const { return impl_->began; }
 
 std::optional<RayHit> PhysicsWorld::raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                             std::uint32_t mask, bool hitTriggers) const {
@@ -427,9 +427,9 @@ std::optional<RayHit> PhysicsWorld::raycast(glm::vec3 origin, glm::vec3 directio
   const btVector3 from = toBt(origin);
   const btVector3 to = toBt(origin + glm::normalize(direction) * distance);
   MaskedRayQuery query(from, to, mask, hitTriggers);
-  m_impl->world.rayTest(from, to, query);
+  impl_->world.rayTest(from, to, query);
   if (!query.hasHit()) return std::nullopt;
-  return RayHit{m_impl->idOf(query.m_collisionObject), toGlm(query.m_hitPointWorld),
+  return RayHit{impl_->idOf(query.m_collisionObject), toGlm(query.m_hitPointWorld),
                 toGlm(query.m_hitNormalWorld.normalized()), query.m_closestHitFraction * distance};
 }
 
@@ -444,11 +444,11 @@ void PhysicsWorld::overlapSphere(glm::vec3 centre, float radius, std::uint32_t m
   btCollisionObject probe;
   probe.setCollisionShape(&shape);
   probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(centre)));
-  std::vector<const btCollisionObject*>& found = m_impl->found;
+  std::vector<const btCollisionObject*>& found = impl_->found;
   found.clear();
   MaskedOverlapQuery query(&probe, mask, found);
-  m_impl->world.contactTest(&probe, query);
-  for (const btCollisionObject* object : found) out.push_back(m_impl->idOf(object));
+  impl_->world.contactTest(&probe, query);
+  for (const btCollisionObject* object : found) out.push_back(impl_->idOf(object));
   std::sort(out.begin(), out.end());
   out.erase(std::unique(out.begin(), out.end()), out.end());
 }

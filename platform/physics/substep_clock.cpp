@@ -12,7 +12,7 @@ namespace engine {
 static constexpr double kRoundingSlack = 1e-7;
 
 SubstepClock::SubstepClock(double fixedStep, int maxSubSteps)
-    : m_fixedStep(fixedStep), m_maxSubSteps(maxSubSteps) {
+    : fixedStep_(fixedStep), maxSubSteps_(maxSubSteps) {
   assert(fixedStep > 0.0 && maxSubSteps > 0 && "a sub-step clock needs a positive step and cap");
 }
 
@@ -22,10 +22,10 @@ int SubstepClock::advance(float dt) {
     return 0;
   }
   if (dt <= 0.0f) return 0;
-  const double budget = m_fixedStep * m_maxSubSteps;
-  m_pending = std::min(m_pending + std::min(double(dt), budget), budget + m_fixedStep);
-  const int steps = std::min(int(std::floor((m_pending + kRoundingSlack) / m_fixedStep)), m_maxSubSteps);
-  m_pending = steps == m_maxSubSteps ? 0.0 : std::max(0.0, m_pending - steps * m_fixedStep);
+  const double budget = fixedStep_ * maxSubSteps_;
+  pending_ = std::min(pending_ + std::min(double(dt), budget), budget + fixedStep_);
+  const int steps = std::min(int(std::floor((pending_ + kRoundingSlack) / fixedStep_)), maxSubSteps_);
+  pending_ = steps == maxSubSteps_ ? 0.0 : std::max(0.0, pending_ - steps * fixedStep_);
   return steps;
 }
 

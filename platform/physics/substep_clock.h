@@ -12,13 +12,13 @@ class SubstepClock {
   // Sub-steps to run for a frame of `dt` seconds: 0 for zero, negative or NaN, at most the cap.
   int advance(float dt);
 
-  double fixedStep() const { return m_fixedStep; }
-  int maxSubSteps() const { return m_maxSubSteps; }
+  double fixedStep() const { return fixedStep_; }
+  int maxSubSteps() const { return maxSubSteps_; }
 
  private:
-  double m_fixedStep;
-  int m_maxSubSteps;
-  double m_pending = 0.0;
+  double fixedStep_;
+  int maxSubSteps_;
+  double pending_ = 0.0;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <link.h>
 #endif
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -50,6 +51,10 @@ std::string gamepadKey(Uint8 button) {
     case SDL_CONTROLLER_BUTTON_BACK: return "Escape";
     case SDL_CONTROLLER_BUTTON_A:
     case SDL_CONTROLLER_BUTTON_START: return "Return";
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "Left";
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "Right";
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return "Up";
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "Down";
     default: return {};
   }
 }
@@ -86,9 +91,28 @@ bool Window::Sdl::translate(const SDL_Event& e, WindowEvent& out) {
       out.type = WindowEventType::Quit;
       return true;
     case SDL_WINDOWEVENT:
-      if (e.window.event != SDL_WINDOWEVENT_SIZE_CHANGED) return false;
-      out.type = WindowEventType::Resize;
-      out.size = {e.window.data1, e.window.data2};
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          out.type = WindowEventType::Resize;
+          out.size = {e.window.data1, e.window.data2};
+          return true;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          out.type = WindowEventType::Hidden;
+          return true;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          out.type = WindowEventType::Shown;
+          return true;
+        default:
+          return false;
+      }
+    case SDL_APP_WILLENTERBACKGROUND:
+      out.type = WindowEventType::Hidden;
+      return true;
+    case SDL_APP_DIDENTERFOREGROUND:
+      out.type = WindowEventType::Shown;
       return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -129,14 +153,25 @@ bool Window::Sdl::translate(const SDL_Event& e, WindowEvent& out) {
     case SDL_CONTROLLERDEVICEADDED:
       if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) {
         gamepads[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
+        out.type = WindowEventType::GamepadAdded;
+        return true;
       }
       return false;
     case SDL_CONTROLLERDEVICEREMOVED:
       if (auto it = gamepads.find(e.cdevice.which); it != gamepads.end()) {
         SDL_GameControllerClose(it->second);
         gamepads.erase(it);
+        out.type = WindowEventType::GamepadRemoved;
+        return true;
       }
       return false;
+    case SDL_CONTROLLERAXISMOTION: {
+      const char* name = SDL_GameControllerGetStringForAxis(SDL_GameControllerAxis(e.caxis.axis));
+      out.type = WindowEventType::GamepadAxis;
+      out.button = name ? name : "";
+      out.value = std::clamp(float(e.caxis.value) / 32767.0f, -1.0f, 1.0f);
+      return true;
+    }
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: {
       const auto button = SDL_GameControllerButton(e.cbutton.button);

@@ -18,6 +18,11 @@ enum class WindowEventType {
   KeyUp,
   GamepadButtonDown,  // button: the pad's button name ("a", "back", ...); key: its key meaning, if any
   GamepadButtonUp,
+  GamepadAxis,     // button: the axis name ("leftx", "lefty", ...); value: -1 (left, up) to 1
+  GamepadAdded,
+  GamepadRemoved,  // a pad was unplugged (or its connection lost)
+  Hidden,          // the player cannot see or use the game: minimised, focus lost, sent to the background
+  Shown,           // back: restored, focused, in the foreground
 };
 
 struct WindowEvent {
@@ -26,6 +31,7 @@ struct WindowEvent {
   glm::ivec2 size{0};
   std::string key;
   std::string button;
+  float value = 0.0f;   // a gamepad axis position
   bool repeat = false;  // a key held down repeating
 };
 

@@ -4,6 +4,7 @@
 #include "platform/scene/label3d.h"
 #include "platform/scene/mesh_renderer.h"
 #include "platform/scene/scene_camera.h"
+#include "platform/scene/scene_look.h"
 
 namespace engine {
 
@@ -11,6 +12,7 @@ void registerSceneTypes() {
   registerType<MeshRenderer>();
   registerType<Label3D>();
   registerType<SceneCamera>();
+  registerType<SceneLook>();
 }
 
 }  // namespace engine

@@ -10,8 +10,15 @@ namespace engine {
 
 namespace {
 
+void drawObject(const GameObject& object, RenderFrame& frame, const DrawContext& ctx);
+
 void drawTree(const GameObject& object, RenderFrame& frame, const DrawContext& ctx) {
-  if (!object.activeSelf() || object.isDestroying()) return;
+  if (!object.activeSelf()) return;
+  drawObject(object, frame, ctx);
+}
+
+void drawObject(const GameObject& object, RenderFrame& frame, const DrawContext& ctx) {
+  if (object.isDestroying()) return;
   for (const auto& c : object.components()) {
     if (!c->enabled()) continue;
     if (const auto* d = dynamic_cast<const Drawable*>(c.get())) d->draw(frame, ctx);
@@ -34,5 +41,7 @@ void collectFrame(const World& world, const RenderSettings& settings, const Mesh
   for (const GameObject* root : world.persistentRoots()) drawTree(*root, frame, ctx);
   for (const GameObject* root : world.sceneRoots()) drawTree(*root, frame, ctx);
 }
+
+void collectObject(const GameObject& root, RenderFrame& frame, const DrawContext& ctx) { drawObject(root, frame, ctx); }
 
 }  // namespace engine

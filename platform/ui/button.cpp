@@ -17,7 +17,7 @@ void Button::Reflect(TypeBuilder<Button>& t) {
       .state("pressed", &Button::pressed_);
 }
 
-bool Button::IsInteractable() const { return interactable_ && groupsAllowInteraction(gameObject()); }
+bool Button::interactableInHierarchy() const { return interactable_ && groupsAllowInteraction(gameObject()); }
 
 Graphic* Button::target() const {
   if (Graphic* g = targetGraphic.get()) return g;
@@ -38,12 +38,12 @@ ButtonLook Button::applyLook(bool groupsInteractable, Graphic* ownGraphic) {
   return look;
 }
 
-void Button::OnPointerDown(PointerEventData&) { pressed_ = IsInteractable(); }
+void Button::OnPointerDown(PointerEventData&) { pressed_ = interactableInHierarchy(); }
 
 void Button::OnPointerUp(PointerEventData&) { pressed_ = false; }
 
 void Button::OnPointerClick(PointerEventData& event) {
-  if (!IsInteractable()) return;
+  if (!interactableInHierarchy()) return;
   event.used = true;
   onClick.invoke();
 }

@@ -31,7 +31,7 @@ class Button : public Component, public PointerDownHandler, public PointerUpHand
   bool interactable() const { return interactable_; }
   void setInteractable(bool on) { interactable_ = on; }
   // Its own flag and the canvas groups above.
-  bool IsInteractable() const;
+  bool interactableInHierarchy() const;
   bool pressed() const { return pressed_; }
 
   // Listeners of clicks; add() returns the handle that remove() takes.

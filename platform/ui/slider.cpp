@@ -53,7 +53,7 @@ float Slider::normalizedValue() const {
   return std::clamp((value_ - minValue) / (maxValue - minValue), 0.0f, 1.0f);
 }
 
-bool Slider::IsInteractable() const { return interactable && groupsAllowInteraction(gameObject()); }
+bool Slider::interactableInHierarchy() const { return interactable && groupsAllowInteraction(gameObject()); }
 
 void Slider::showValue() {
   value_ = clampValue(value_);
@@ -86,11 +86,11 @@ void Slider::setFromPointer(glm::vec2 screenPoint) {
 }
 
 void Slider::OnPointerDown(PointerEventData& event) {
-  if (IsInteractable()) setFromPointer(event.position);
+  if (interactableInHierarchy()) setFromPointer(event.position);
 }
 
 void Slider::OnDrag(PointerEventData& event) {
-  if (IsInteractable()) setFromPointer(event.position);
+  if (interactableInHierarchy()) setFromPointer(event.position);
 }
 
 }  // namespace engine

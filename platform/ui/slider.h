@@ -28,7 +28,7 @@ class Slider : public Component, public PointerDownHandler, public DragHandler {
   void setValueWithoutNotify(float value);
   float normalizedValue() const;
   void setNormalizedValue(float t) { setValue(minValue + (maxValue - minValue) * t); }
-  bool IsInteractable() const;
+  bool interactableInHierarchy() const;
 
   CallbackList<float> onValueChanged;
 

@@ -92,10 +92,8 @@ TEST(PlayLevel, TheFirstPresetLevelIsClearedBySteeringThroughTheGoodGates) {
   std::sort(halves.begin(), halves.end(), [](const GateHalf& a, const GateHalf& b) { return a.z < b.z; });
   ASSERT_EQ(halves.size(), 4u) << "two gates of two halves";
 
-  // A tap on the road starts the run.
-  p.pointer("down", 270);
-  p.step();
-  p.pointer("up", 270);
+  // The home screen's play button starts the run.
+  ASSERT_EQ(s.send({{"cmd", "click"}, {"path", "Canvas/MainScreen/SafeArea/Column/PlayButton"}})["clicked"], true);
   p.step();
   ASSERT_TRUE(p.running());
   const float swipeSpeed = p.get("PlayerController", "swipeSpeed").get<float>();

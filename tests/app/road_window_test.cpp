@@ -1,8 +1,5 @@
 // What a player sees mid-run, drawn offscreen by the real binary and read back from a screenshot:
 // the road in its environment's colours and a gate's number label on its panel.
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb_image.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,23 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "tests/app/protocol_session.h"
+#include "tests/app/screenshot_image.h"
 
 using nlohmann::json;
 
 namespace {
-
-using Rgb = std::array<int, 3>;
-
-struct Image {
-  int w = 0, h = 0;
-  stbi_uc* data = nullptr;
-  explicit Image(const std::string& path) { data = stbi_load(path.c_str(), &w, &h, nullptr, 3); }
-  ~Image() { stbi_image_free(data); }
-  Rgb at(int x, int y) const {
-    const stbi_uc* p = data + (y * w + x) * 3;
-    return {p[0], p[1], p[2]};
-  }
-};
 
 // A reflected colour (0…1 floats) in bytes.
 Rgb Bytes(const json& color) {
@@ -95,11 +80,11 @@ TEST(RoadWindow, MidRunTheRoadHasItsColoursAndTheGateShowsItsNumber) {
   EXPECT_TRUE(listed) << "the visible texts list the gate's number " << label;
 
   ASSERT_EQ(s.send({{"cmd", "screenshot"}, {"path", shot.string()}})["ok"], true);
-  Image img(shot.string());
+  ScreenshotImage img(shot.string());
   std::filesystem::remove(shot);
-  ASSERT_NE(img.data, nullptr);
-  ASSERT_EQ(img.w, 540);
-  ASSERT_EQ(img.h, 960);
+  ASSERT_TRUE(img.loaded());
+  ASSERT_EQ(img.width(), 540);
+  ASSERT_EQ(img.height(), 960);
 
   // Bottom centre is the road right in front of the squad: the left lane left of the middle
   // line, the right lane right of it, each in its own shade (the left one is the lighter).
@@ -112,9 +97,9 @@ TEST(RoadWindow, MidRunTheRoadHasItsColoursAndTheGateShowsItsNumber) {
   // The side rails, in the side colour, run up both edges of the road further ahead.
   int railLeft = 0, railRight = 0;
   for (int y = 150; y < 300; ++y)
-    for (int x = 0; x < img.w; ++x) {
+    for (int x = 0; x < img.width(); ++x) {
       const Rgb c = img.at(x, y);
-      if (Dominant(c) == Dominant(side) && c[0] > 200 && c[0] - c[1] > 80) (x < img.w / 2 ? railLeft : railRight)++;
+      if (Dominant(c) == Dominant(side) && c[0] > 200 && c[0] - c[1] > 80) (x < img.width() / 2 ? railLeft : railRight)++;
     }
   EXPECT_GT(railLeft, 100);
   EXPECT_GT(railRight, 100);
@@ -122,13 +107,13 @@ TEST(RoadWindow, MidRunTheRoadHasItsColoursAndTheGateShowsItsNumber) {
   // The gate's left half (at −x, so the left of the screen) is a blue panel with its number
   // drawn in white on it.
   Region panel;
-  for (int y = 0; y < img.h; ++y)
-    for (int x = 0; x < img.w; ++x) {
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) {
       const Rgb c = img.at(x, y);
       if (c[2] < 200 && c[2] - c[0] > 40 && c[2] - c[1] > 25) panel.add(x, y);
     }
   ASSERT_GT(panel.pixels, 20000) << "the blue half fills a good part of the view";
-  EXPECT_LT((panel.left + panel.right) / 2, img.w / 2);
+  EXPECT_LT((panel.left + panel.right) / 2, img.width() / 2);
   int white = 0;
   for (int y = panel.top; y <= panel.bottom; ++y)
     for (int x = panel.left; x <= panel.right; ++x) {

@@ -4,6 +4,7 @@
 
 #include "framework/popups/popup.h"
 #include "platform/core/game_object.h"
+#include "platform/ui/rect_transform.h"
 
 namespace game::popup_input {
 
@@ -26,6 +27,14 @@ std::optional<int> Int(const Quorvane::PopupData& data, std::size_t index, std::
 
 std::optional<std::string> String(const Quorvane::PopupData& data, std::size_t index, std::string_view popup) {
   return read<std::string>(data, index, popup, "a string");
+}
+
+engine::RectTransform* Rect(const Quorvane::PopupData& data, std::size_t index, std::string_view popup) {
+  const std::optional<engine::Ref<engine::RectTransform>> rect =
+      read<engine::Ref<engine::RectTransform>>(data, index, popup, "a rectangle");
+  if (!rect) return nullptr;
+  if (!rect->get()) spdlog::error("[{}] Input value {} is a rectangle that no longer exists", popup, index);
+  return rect->get();
 }
 
 void RefuseShow(Quorvane::Popup& popup) {

@@ -14,6 +14,10 @@ namespace Quorvane {
 class Popup;
 }
 
+namespace engine {
+class RectTransform;
+}
+
 namespace game::popup_input {
 
 // The int at `index`; none, with the error line "[<popup>] Input value <index> must be an int", when
@@ -21,9 +25,12 @@ namespace game::popup_input {
 std::optional<int> Int(const Quorvane::PopupData& data, std::size_t index, std::string_view popup);
 // The same for a string.
 std::optional<std::string> String(const Quorvane::PopupData& data, std::size_t index, std::string_view popup);
+// The same for a rectangle that still exists; nullptr otherwise.
+engine::RectTransform* Rect(const Quorvane::PopupData& data, std::size_t index, std::string_view popup);
 
 // Takes a popup that was just shown straight off the screen again: hidden as cancelled (its
-// callback learns of it), off the open list, and its object inactive at once, with no animation.
+// callback learns of it, so the caller's flow goes on), off the open list, and its object inactive
+// at once, with no animation.
 void RefuseShow(Quorvane::Popup& popup);
 
 }  // namespace game::popup_input

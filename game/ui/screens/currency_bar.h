@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 
@@ -49,9 +51,12 @@ class CurrencyBar : public engine::Component {
   // `numb` coins burst from `rectRefs` (none: from the coin's resting place in tweenContainer) and
   // fly into rectTarget while the label counts from `amountFrom` to `amountTo`; `callback` (may be
   // empty) runs when the flight is over, delayBetweenItem × numb + tweenDuration + 0.5 s later.
+  // Works before the bar's first frame too. A start rectangle is copied as laid out (size, scale,
+  // position): give reward icons the coin's centred anchors and pivot. Once the bar is gone (a
+  // scene reload) nothing more of the reward runs, `callback` included.
   void Collect(int amountFrom, int amountTo, int numb, engine::Ref<engine::RectTransform> rectRefs, Done callback);
-  // One coin from each rectangle, delayBetweenItem apart, without the burst; done after
-  // delayBetweenItem × count + tweenDuration.
+  // One coin from each rectangle, delayBetweenItem apart, with a straight burst and no bounce; done
+  // after delayBetweenItem × count + tweenDuration.
   void Collect(int amountFrom, int amountTo, const std::vector<engine::Ref<engine::RectTransform>>& rectRefs,
                Done callback);
 
@@ -65,9 +70,20 @@ class CurrencyBar : public engine::Component {
   float explodeDuration = 0.1f;
 
  private:
+  enum class Flight { WithBounce, Plain };
+
   // The reflected form GameManager calls by name: coins from the bar's own resting place, no action.
   void CollectByName(int amountFrom, int amountTo, int numb);
+  // The pool of flying coins, made on first use (the first frame, or an earlier Collect); null when
+  // the bar has no coin template.
+  Quorvane::ObjectPool* coinPool();
+  // The label counts from `amountFrom` to `amountTo` over `movingTime`, then `callback` runs. Tied to
+  // this bar: once it is gone (a scene reload) neither the count nor the callback runs.
   void countAndFinish(int amountFrom, int amountTo, float movingTime, Done callback);
+  // One coin leaves `start` (or its resting place), bursts, waits `delay` and flies into rectTarget.
+  void flyCoin(Flight flight, float delay, float burstForce, engine::RectTransform* start);
+  // The anchored position that puts `coin`'s pivot over rectTarget's, in tweenContainer.
+  glm::vec2 targetPoint(const engine::RectTransform& coin) const;
 
   std::unique_ptr<Quorvane::ObjectPool> currencyPool;
 };

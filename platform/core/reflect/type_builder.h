@@ -4,6 +4,7 @@
 //   static void Reflect(engine::TypeBuilder<GameManager>& t);
 // and in its .cpp:
 //   t.field("speed", &PlayerController::speed);            // serialised: data, clones, get/set
+//   t.field("handle", &ToggleSlider::handle).required();   // loading fails when the data sets none
 //   t.state("GameRun", &PlayerController::GameRun);        // run-time state: get (set if writable)
 //   t.property("Coin", &GameManager::Coin, &GameManager::SetCoin);
 //   t.method("UpgradeDamage", &GameManager::UpgradeDamage);
@@ -86,6 +87,12 @@ class TypeBuilder {
       Codec<M>::copy(static_cast<T*>(self)->*member, static_cast<const T*>(original)->*member, map);
     };
     info_.fields.push_back(std::move(f));
+    return *this;
+  }
+
+  // Marks the field declared last as a reference the data must set (checked when loading).
+  TypeBuilder& required() {
+    info_.fields.back().required = true;
     return *this;
   }
 

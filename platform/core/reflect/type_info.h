@@ -50,6 +50,8 @@ struct FieldInfo {
   std::string name;
   FieldRole role = FieldRole::Serialized;
   bool writable = true;
+  // A reference the data must set: loading fails, naming the file and path, when it is none.
+  bool required = false;
   std::function<Json(const void* self)> get;
   // Throws DataError (bad value).
   std::function<void(void* self, const Json& value, ValueContext& ctx, const std::string& jsonPath)> set;

@@ -39,7 +39,7 @@ void Rigidbody::setVelocity(glm::vec3 v) {
   forEachBody(*this, [&](PhysicsWorld& w, BodyId id) { w.setVelocity(id, v); });
 }
 
-void Rigidbody::AddImpulse(glm::vec3 impulse) {
+void Rigidbody::addImpulse(glm::vec3 impulse) {
   forEachBody(*this, [&](PhysicsWorld& w, BodyId id) { w.applyImpulse(id, impulse); });
 }
 

@@ -22,7 +22,7 @@ class Rigidbody : public Component {
 
   glm::vec3 velocity() const;
   void setVelocity(glm::vec3 v);
-  void AddImpulse(glm::vec3 impulse);
+  void addImpulse(glm::vec3 impulse);
   void setKinematic(bool kinematic);
 
   void OnEnable() override;

@@ -58,4 +58,12 @@ TEST_F(BackKey, IsHandedToAScreenWithoutImmediateBack) {
   EXPECT_EQ(manager->backStack, std::vector<std::string>{"main"});
 }
 
+TEST_F(BackKey, IsHandedToAHomeScreenWithoutImmediateBackInsteadOfQuitting) {
+  screen(0).immediateBack = false;
+  back();
+  EXPECT_EQ(screen(0).backPresses, 1);
+  EXPECT_EQ(quits, 0);
+  EXPECT_EQ(manager->CurrentScreenId(), "main");
+}
+
 }  // namespace

@@ -2,10 +2,18 @@
 // display that follows it.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
+#include "framework/screens/register.h"
 #include "framework/toggle/toggle_slider.h"
+#include "platform/core/asset_library.h"
+#include "platform/core/data_error.h"
 #include "platform/core/game_object.h"
+#include "platform/ui/register.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_image.h"
 #include "tests/framework/ui_animation/framework_ui_world.h"
@@ -122,6 +130,29 @@ TEST_F(Switch, AHandleThatFollowsTheFingerDecidesAtRelease) {
   EXPECT_FALSE(toggle->IsOn());
   pointer(engine::PointerAction::Up, onSwitch(150));
   EXPECT_TRUE(toggle->IsOn());
+}
+
+}  // namespace
+
+namespace {
+
+// A switch's references come from its data; one left out stops loading with the file and path.
+TEST(SwitchData, AMissingReferenceIsADataErrorNamingTheFileAndPath) {
+  engine::registerUiTypes();
+  Quorvane::registerFrameworkUiTypes();
+  const auto dir = std::filesystem::temp_directory_path() / ("sg_switch_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "templates");
+  std::ofstream(dir / "templates" / "switch.json") << R"({"object": {"name": "Switch", "components": [{"type": "ToggleSlider", "fields": {"defaultIsOn": true}}]}})";
+  engine::World world(dir, 1);
+  try {
+    world.assets().prototype("templates/switch.json");
+    ADD_FAILURE() << "expected a DataError";
+  } catch (const engine::DataError& e) {
+    const std::string message = e.what();
+    EXPECT_NE(message.find("switch.json: /object/components/0/fields/handle"), std::string::npos) << message;
+    EXPECT_NE(message.find("required reference of ToggleSlider is not set"), std::string::npos) << message;
+  }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

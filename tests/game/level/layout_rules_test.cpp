@@ -4,7 +4,7 @@
 #include "game/level/bonus_layout.h"
 #include "game/level/bonus_road_info.h"
 #include "game/level/level_layout.h"
-#include "game/level/stored_progress.h"
+#include "game/state/stored_range.h"
 
 namespace {
 
@@ -87,10 +87,10 @@ TEST(BonusLayout, NoLanePassedPaysTheLowestMultiplier) {
 }
 
 TEST(StoredProgress, OutOfRangeValuesAreReadIntoRange) {
-  EXPECT_EQ(progress::IntoRange("environment index", 7, 0, 3), 3);
-  EXPECT_EQ(progress::IntoRange("level", -3, 0, INT32_MAX), 0);
-  EXPECT_EQ(progress::IntoRange("level step", 0, 1, 5), 1);
-  EXPECT_EQ(progress::IntoRange("level step", 4, 1, 5), 4);
+  EXPECT_EQ(stored::IntoRange("environment index", 7, 0, 3), 3);
+  EXPECT_EQ(stored::IntoRange("level", -3, 0, INT32_MAX), 0);
+  EXPECT_EQ(stored::IntoRange("level step", 0, 1, 5), 1);
+  EXPECT_EQ(stored::IntoRange("level step", 4, 1, 5), 4);
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, GateNumberTest,
                          ::testing::Values(LevelRange{0, 1, 4}, LevelRange{9, 1, 4}, LevelRange{10, 5, 19},
                                            LevelRange{11, 2, 9}, LevelRange{29, 2, 9}, LevelRange{30, 5, 19},
                                            LevelRange{31, 3, 14}, LevelRange{49, 3, 14}, LevelRange{50, 5, 19},
-                                           LevelRange{400, 5, 19}));
+                                           LevelRange{400, 5, 19}),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 class GateTest : public ObstacleTest {
  protected:

@@ -25,7 +25,8 @@ TEST_P(GiantLoadTest, CarriesMoreStickmenAtHigherLevels) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, GiantLoadTest,
                          ::testing::Values(LoadCase{0, 10}, LoadCase{20, 10}, LoadCase{21, 15}, LoadCase{40, 15},
-                                           LoadCase{41, 20}));
+                                           LoadCase{41, 20}),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 class GiantTest : public ObstacleTest {
  protected:

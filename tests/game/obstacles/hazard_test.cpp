@@ -26,7 +26,8 @@ TEST_P(HazardShareTest, TakesThirtyPercentOfTheGunsCapacityAtLeastOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Capacities, HazardShareTest,
-                         ::testing::Values(ShareCase{3, 1}, ShareCase{10, 3}, ShareCase{1, 1}, ShareCase{20, 6}));
+                         ::testing::Values(ShareCase{3, 1}, ShareCase{10, 3}, ShareCase{1, 1}, ShareCase{20, 6}),
+                         [](const auto& info) { return "Capacity" + std::to_string(info.param.capacity); });
 
 class HazardTest : public ObstacleTest {};
 

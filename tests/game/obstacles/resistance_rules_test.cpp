@@ -24,7 +24,12 @@ INSTANTIATE_TEST_SUITE_P(Labels, DecimalTextTest,
                          ::testing::Values(LabelCase{15, 1, "15"}, LabelCase{12.5f, 1, "12.5"},
                                            LabelCase{999, 2, "999"}, LabelCase{1500, 1, "1.5K"},
                                            LabelCase{1500, 2, "1.50K"}, LabelCase{2500000, 1, "2.5M"},
-                                           LabelCase{3000000000.0f, 1, "3.0B"}, LabelCase{-5, 1, "-5"}));
+                                           LabelCase{3000000000.0f, 1, "3.0B"}, LabelCase{-5, 1, "-5"}),
+                         [](const auto& info) {
+                           std::string name = "Shows";
+                           for (const char c : std::string(info.param.text)) name += c == '.' ? "_" : c == '-' ? "Minus" : std::string(1, c);
+                           return name;
+                         });
 
 TEST(ResistanceRules, ScalingSaturatesInsteadOfOverflowing) {
   EXPECT_EQ(game::ScaledResistance(25, 7), 175);

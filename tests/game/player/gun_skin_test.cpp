@@ -10,8 +10,8 @@ namespace {
 
 class GunSkinTest : public SquadTest {
  protected:
-  // A skin of four parts P0..P3 placed along x.
-  game::GunSkin& makeSkin(bool displayMode = false) {
+  // A skin of four parts P0..P3 placed along x; `shown` false leaves it never active.
+  game::GunSkin& makeSkin(bool displayMode = false, bool shown = true) {
     engine::GameObject* root = world.CreateObject("Skin");
     root->transform().setLocalPosition({0.0f, 1.0f, 0.0f});
     root->SetActive(false);
@@ -23,7 +23,7 @@ class GunSkinTest : public SquadTest {
       part->AddComponent<game::GunPart>();
       skin->gunParts.emplace_back(part);
     }
-    root->SetActive(true);
+    root->SetActive(shown);
     return *skin;
   }
   // Name of the newest child of the skin (the copy a join or leave made).
@@ -33,6 +33,26 @@ class GunSkinTest : public SquadTest {
   }
   game::GunSkin* skin = nullptr;
 };
+
+// A squad of one that never grew wins with a gun stage that was never shown: its skin never woke.
+TEST_F(GunSkinTest, ASkinNeverShownLosesItsPartsAndPutsThemBackInPlace) {
+  makeSkin(false, false);
+  skin->LoseAllPart();
+  stepSeconds(1.0f);
+  for (int i = 0; i < 4; ++i) {
+    const engine::GameObject& part = *skin->gunParts[i];
+    EXPECT_EQ(part.transform().localPosition(), glm::vec3(float(i), 0.5f, 0.0f)) << part.name();
+    EXPECT_FALSE(part.activeSelf()) << part.name();
+  }
+}
+
+TEST_F(GunSkinTest, ASkinNeverShownStillMakesJoiningAndLeavingCopies) {
+  makeSkin(false, false);
+  skin->DummyAddPart();
+  skin->DummyLosePart();
+  stepSeconds(1.0f);
+  EXPECT_EQ(skin->transform().childCount(), 4u);
+}
 
 TEST_F(GunSkinTest, JoiningCopiesImitateThePartsInTurnAndWrap) {
   makeSkin();

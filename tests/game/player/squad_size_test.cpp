@@ -42,7 +42,8 @@ TEST_P(StartingSquadTest, FollowsTheStoredUpgrade) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StoredStickman, StartingSquadTest,
-                         ::testing::Values(StartCase{1, 1, false}, StartCase{2, 3, true}, StartCase{3, 4, true}));
+                         ::testing::Values(StartCase{1, 1, false}, StartCase{2, 3, true}, StartCase{3, 4, true}),
+                         [](const auto& info) { return "Stored" + std::to_string(info.param.stored); });
 
 TEST_F(SquadSizeTest, EachCallChangesTheSizeByOneAndReportsIt) {
   start(1);

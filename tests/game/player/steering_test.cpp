@@ -1,5 +1,6 @@
 // Forward motion and steering: the squad follows the pointer's drag within its band.
 #include "game/player/squad_input.h"
+#include "game/player/steering.h"
 #include "platform/input/input.h"
 #include "tests/game/player/squad_fixture.h"
 
@@ -95,6 +96,48 @@ TEST_F(InputSteeringTest, ThePrimaryPointerFromTheInputSteersTheSquad) {
   input.injectPointer(engine::PointerAction::Up, {540.0f, 880.0f});
   step();
   EXPECT_EQ(squad->pressPos, glm::vec2(0.0f));
+}
+
+// A key or the stick held for 30 frames goes as far as a steady drag whose pixels a frame
+// times the swipe speed make the axis speed: the feel of a drag, at a speed tuned once.
+TEST_F(InputSteeringTest, KeysAndTheStickSteerAsFarAsTheMatchingDrag) {
+  constexpr int kFrames = 30;
+  const float pixelsPerFrame = game::kAxisSteerSpeed / squad->swipeSpeed;
+  input.injectPointer(engine::PointerAction::Down, {100.0f, 900.0f});
+  step();
+  for (int i = 1; i <= kFrames; ++i) {
+    input.injectPointer(engine::PointerAction::Move, {100.0f + pixelsPerFrame * float(i), 900.0f});
+    step();
+  }
+  input.injectPointer(engine::PointerAction::Up, {100.0f + pixelsPerFrame * kFrames, 900.0f});
+  step();
+  const float dragged = x();
+  EXPECT_NEAR(dragged, game::kAxisSteerSpeed * kFrames * world.time().deltaTime(), 1e-3f);
+
+  squad->transform().setPosition({0.0f, 0.0f, 0.0f});
+  input.injectKeyHeld("Right", true);
+  step(kFrames);
+  input.injectKeyHeld("Right", false);
+  step();
+  EXPECT_NEAR(x(), dragged, 1e-3f) << "the key";
+
+  squad->transform().setPosition({0.0f, 0.0f, 0.0f});
+  input.injectStick(-1.0f);
+  step(kFrames);
+  input.injectStick(0.0f);
+  step();
+  EXPECT_NEAR(x(), -dragged, 1e-3f) << "the stick, to the left";
+}
+
+TEST_F(InputSteeringTest, KeySteeringStaysInTheBandAndStopsWithTheRun) {
+  input.injectKeyHeld("A", true);
+  step(120);
+  EXPECT_FLOAT_EQ(x(), -5.5f);
+  squad->GameRun = false;
+  input.injectKeyHeld("A", false);
+  input.injectKeyHeld("D", true);
+  step(10);
+  EXPECT_FLOAT_EQ(x(), -5.5f);
 }
 
 TEST_F(InputSteeringTest, DebugKeysAddAndRemoveOneStickman) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "game/state/camera_rig/game_camera.h"
+#include "game/state/run.h"
+#include "game/state/run_parts.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/prefs/pref_store.h"
 #include "tests/game/state/game_state_fixture.h"
@@ -104,6 +106,39 @@ TEST_F(Flow, MoneyOnTheRoadIsStoredAndCountedUpOnTheCurrencyBar) {
   EXPECT_EQ(gm->Coin(), 102);
   EXPECT_EQ(bar->counted, (std::vector<std::vector<int>>{{100, 102, 1}}));
   EXPECT_TRUE(bar->shown.empty()) << "the bar counts up itself; the text is not set directly";
+}
+
+// The squad as the flow sees it, counting what it is asked.
+class SquadStandIn : public engine::Component, public game::RunSquad {
+ public:
+  void StartRun() override { ++starts; }
+  void Rush() override { ++rushes; }
+  void IncreaseStickman() override {}
+  void DecreaseStickman() override {}
+  int starts = 0;
+  int rushes = 0;
+};
+
+TEST_F(Flow, AStoredLevelStepOutsideTheCycleIsReadIntoRangeByTheFlowAndTheRunAlike) {
+  auto* squad = world.CreateObject("Squad")->AddComponent<SquadStandIn>();
+  struct Case {
+    int stored, inRange;
+    bool rushes;  // steps 1, 2 and 4 rush into the bonus lanes
+  };
+  for (const Case& c : {Case{0, 1, true}, Case{-3, 1, true}, Case{9, 5, false}, Case{2, 2, true}, Case{3, 3, false}}) {
+    gm->SetLevelStep(c.stored);
+    squad->rushes = 0;
+    gm->PlayerReachFinish();
+    EXPECT_EQ(squad->rushes, c.rushes ? 1 : 0) << "stored step " << c.stored;
+    EXPECT_EQ(game::run::LevelStep(), c.inRange) << "stored step " << c.stored;
+    EXPECT_EQ(gm->LevelStep(), c.stored) << "the store keeps what it holds";
+  }
+}
+
+TEST_F(Flow, StartingTheRunStartsTheSquadFoundInTheScene) {
+  auto* squad = world.CreateObject("Squad")->AddComponent<SquadStandIn>();
+  gm->StartGame();
+  EXPECT_EQ(squad->starts, 1);
 }
 
 TEST_F(Flow, TheCameraRigIsFoundAgainAfterItIsGone) {

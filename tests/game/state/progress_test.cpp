@@ -91,7 +91,8 @@ TEST_P(DamageUpgrade, PriceStepIsChosenByTheNewLevel) {
 }
 INSTANTIATE_TEST_SUITE_P(Levels, DamageUpgrade,
                          ::testing::Values(DamageUpgradeCase{1, 500}, DamageUpgradeCase{9, 10'000},
-                                           DamageUpgradeCase{10, 5'000}, DamageUpgradeCase{19, 10'000}));
+                                           DamageUpgradeCase{10, 5'000}, DamageUpgradeCase{19, 10'000}),
+                         [](const auto& info) { return "FromLevel" + std::to_string(info.param.levelBefore); });
 
 TEST_F(Progress, PaidIncomeUpgradeFollowsItsPriceRule) {
   gm->SetCoin(100'000);

@@ -22,7 +22,8 @@ TEST_P(StickmanPrice, DoublesBelowTenMillionThenAddsAHundredMillion) {
 INSTANTIATE_TEST_SUITE_P(Steps, StickmanPrice,
                          ::testing::Values(PriceCase{75, 150}, PriceCase{150, 300}, PriceCase{9'830'400, 19'660'800},
                                            PriceCase{19'660'800, 119'660'800}, PriceCase{119'660'800, 219'660'800},
-                                           PriceCase{2'100'000'000, kMax}, PriceCase{kMax, kMax}));
+                                           PriceCase{2'100'000'000, kMax}, PriceCase{kMax, kMax}),
+                         [](const auto& info) { return "From" + std::to_string(info.param.price); });
 
 class IncomePrice : public ::testing::TestWithParam<PriceCase> {};
 TEST_P(IncomePrice, DoublesBelowFiftyThousandThenAddsTwentyFiveThousand) {
@@ -30,7 +31,8 @@ TEST_P(IncomePrice, DoublesBelowFiftyThousandThenAddsTwentyFiveThousand) {
 }
 INSTANTIATE_TEST_SUITE_P(Steps, IncomePrice,
                          ::testing::Values(PriceCase{55, 110}, PriceCase{28'160, 56'320}, PriceCase{56'320, 81'320},
-                                           PriceCase{49'999, 99'998}, PriceCase{kMax - 1, kMax}));
+                                           PriceCase{49'999, 99'998}, PriceCase{kMax - 1, kMax}),
+                         [](const auto& info) { return "From" + std::to_string(info.param.price); });
 
 struct DamageCase {
   std::int32_t newLevel;
@@ -45,7 +47,8 @@ TEST_P(DamagePrice, StepFollowsTheLevelJustReached) {
 INSTANTIATE_TEST_SUITE_P(Steps, DamagePrice,
                          ::testing::Values(DamageCase{2, 500}, DamageCase{9, 500}, DamageCase{10, 10'000},
                                            DamageCase{11, 5'000}, DamageCase{19, 5'000}, DamageCase{20, 10'000},
-                                           DamageCase{35, 10'000}));
+                                           DamageCase{35, 10'000}),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.newLevel); });
 
 TEST(DamagePriceLimit, SaturatesAtTheIntLimit) { EXPECT_EQ(nextDamageCost(kMax - 100, 20), kMax); }
 

@@ -96,6 +96,22 @@ void checkVoiceIdentity(AudioDevice& device) {
   EXPECT_EQ(device.voiceCount(), 0u);
 }
 
+TEST(NullAudioDevice, PausedVoicesAndDelaysWaitForTheResume) {
+  NullAudioDevice device;
+  const Clip clip = clipOfSeconds(0.5f);
+  VoiceId playing = device.play(clip, 1.0f, false, 0.0f);
+  advance(device, 0.4f);
+  device.setPaused(true);
+  VoiceId startedWhilePaused = device.play(clip, 1.0f, false, 0.0f);
+  advance(device, 5.0f);
+  EXPECT_TRUE(device.isPlaying(playing));
+  EXPECT_TRUE(device.isPlaying(startedWhilePaused));
+  device.setPaused(false);
+  advance(device, 0.15f);
+  EXPECT_FALSE(device.isPlaying(playing)) << "0.1 s were left when it paused";
+  EXPECT_TRUE(device.isPlaying(startedWhilePaused));
+}
+
 TEST(NullAudioDevice, VoiceIdsAreGenerationChecked) {
   NullAudioDevice device;
   checkVoiceIdentity(device);
@@ -136,6 +152,23 @@ TEST_F(SdlAudioDeviceTest, DelayedVoiceStartsAfterItsDelayAndEnds) {
   EXPECT_FALSE(device->isPlaying(voice));
   device->update(kFrame);
   EXPECT_EQ(device->voiceCount(), 0u);
+}
+
+TEST_F(SdlAudioDeviceTest, PausedDelayedVoiceDoesNotStart) {
+  const Clip clip = clipOfSeconds(0.05f);
+  device->setPaused(true);
+  VoiceId voice = device->play(clip, 1.0f, false, 0.0f);
+  for (int i = 0; i < 20; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    device->update(kFrame);
+  }
+  EXPECT_TRUE(device->isPlaying(voice)) << "still waiting: it never reached the mixer";
+  device->setPaused(false);
+  for (int i = 0; i < 200 && device->isPlaying(voice); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    device->update(kFrame);
+  }
+  EXPECT_FALSE(device->isPlaying(voice));
 }
 
 TEST(AudioDevice, SecondMixerDeviceFallsBackToSilence) {

@@ -6,7 +6,7 @@
 #include "platform/core/asset_library.h"
 #include "platform/core/data_error.h"
 #include "platform/core/json_file.h"
-#include "tests/platform/core/test_components.h"
+#include "tests/platform/core/fixture_components.h"
 
 using namespace engine;
 using coretest::Recorder;
@@ -49,6 +49,7 @@ TEST_F(DataLoading, ABrokenSceneNamesFilePathAndProblemAndKeepsTheOldScene) {
 }
 
 struct BadData {
+  const char* name;
   const char* text;
   const char* expected;
 };
@@ -73,14 +74,41 @@ TEST_P(BadEntries, EachProblemIsNamed) {
 INSTANTIATE_TEST_SUITE_P(
     Table, BadEntries,
     ::testing::Values(
-        BadData{R"({"object": {"components": [{"type": "Nope"}]}})", "/object/components/0/type: unknown component \"Nope\""},
-        BadData{R"({"object": {"components": [{"type": "Recorder", "fields": {"speed": "fast"}}]}})", "/object/components/0/fields/speed: expected an integer"},
-        BadData{R"({"object": {"components": [{"type": "Recorder", "fields": {"target": {"ref": "Missing"}}}]}})", "dangling reference: no object at \"Missing\""},
-        BadData{R"({"object": {"components": [{"type": "Recorder", "fields": {"updates": 3}}]}})", "not a serialised field"},
-        BadData{R"({"object": {"position": [1, 2]}})", "/object/position: expected an array of 3 numbers"},
-        BadData{R"({"object": {"nmae": "x"}})", "/object/nmae: unknown key"},
-        BadData{R"({"object": {"name": "x",}})", "malformed JSON"},
-        BadData{R"({"object": {"template": "templates/none.json"}})", "none.json: cannot open file"}));
+        BadData{"UnknownComponent", R"({"object": {"components": [{"type": "Nope"}]}})", "/object/components/0/type: unknown component \"Nope\""},
+        BadData{"FieldOfTheWrongType", R"({"object": {"components": [{"type": "Recorder", "fields": {"speed": "fast"}}]}})", "/object/components/0/fields/speed: expected an integer"},
+        BadData{"DanglingReference", R"({"object": {"components": [{"type": "Recorder", "fields": {"target": {"ref": "Missing"}}}]}})", "dangling reference: no object at \"Missing\""},
+        BadData{"StateIsNotData", R"({"object": {"components": [{"type": "Recorder", "fields": {"updates": 3}}]}})", "not a serialised field"},
+        BadData{"PositionOfTwoNumbers", R"({"object": {"position": [1, 2]}})", "/object/position: expected an array of 3 numbers"},
+        BadData{"MisspeltKey", R"({"object": {"nmae": "x"}})", "/object/nmae: unknown key"},
+        BadData{"MalformedJson", R"({"object": {"name": "x",}})", "malformed JSON"},
+        BadData{"MissingTemplateFile", R"({"object": {"template": "templates/none.json"}})", "none.json: cannot open file"},
+        BadData{"RequiredReferenceLeftOut", R"({"object": {"components": [{"type": "Anchored"}]}})", "/object/components/0/fields/anchor: required reference of Anchored is not set"},
+        BadData{"RequiredReferenceNull", R"({"object": {"components": [{"type": "Anchored", "fields": {"anchor": null}}]}})", "required reference of Anchored is not set"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Several entries of one type on one object (a figure with more than one animation) each make
+// their own component, in entry order.
+TEST(DataEntries, TwoEntriesOfOneTypeMakeTwoComponents) {
+  coretest::registerTestTypes();
+  const auto dir = std::filesystem::temp_directory_path() / ("sg_core_twice_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "templates");
+  std::ofstream(dir / "templates" / "t.json")
+      << R"({"object": {"components": [{"type": "Recorder", "fields": {"speed": 1}}, {"type": "Recorder", "fields": {"speed": 2}}]}})";
+  std::ofstream(dir / "templates" / "u.json")
+      << R"({"object": {"template": "templates/t.json", "components": [{"type": "Recorder", "fields": {"speed": 5}}, {"type": "Recorder", "fields": {"speed": 6}}, {"type": "Recorder", "fields": {"speed": 7}}]}})";
+  World world(dir, 1);
+  auto speeds = [](const GameObject& object) {
+    std::vector<Recorder*> recorders;
+    object.GetComponents(recorders);
+    std::vector<int> out;
+    for (const Recorder* r : recorders) out.push_back(r->speed);
+    return out;
+  };
+  EXPECT_EQ(speeds(world.assets().prototype("templates/t.json")), (std::vector<int>{1, 2}));
+  EXPECT_EQ(speeds(world.assets().prototype("templates/u.json")), (std::vector<int>{5, 6, 7}))
+      << "an instance's entries override the template's components in order, then add";
+  std::filesystem::remove_all(dir);
+}
 
 TEST(JsonFiles, NestingIsBoundedAndCommentsAllowed) {
   std::string deep(200, '[');

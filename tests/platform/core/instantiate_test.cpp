@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/asset_library.h"
-#include "tests/platform/core/test_components.h"
+#include "tests/platform/core/fixture_components.h"
 
 using namespace engine;
 using coretest::Recorder;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/platform/core/test_components.h"
+#include "tests/platform/core/fixture_components.h"
 
 using namespace engine;
 using coretest::Recorder;

@@ -1,0 +1,39 @@
+#pragma once
+// The squad and the level as the flow controller drives them. Their owners (PlayerController in
+// player/, PlatformManager in level/) sit above game/state, so they implement these and the flow
+// finds them in the scene. The flow controller calls them at fixed
+// points, in the order its steps need (docs/architecture.md, "The run's flow").
+namespace engine {
+class World;
+}
+
+namespace game {
+
+class RunSquad {
+ public:
+  // The run flag on and the run animation.
+  virtual void StartRun() = 0;
+  // Steering off, the squad to the middle, forward speed doubled.
+  virtual void Rush() = 0;
+  virtual void IncreaseStickman() = 0;
+  virtual void DecreaseStickman() = 0;
+
+ protected:
+  ~RunSquad() = default;
+};
+
+class RunLevel {
+ public:
+  // The final platform's lanes pop up.
+  virtual void ShowBonusLane() = 0;
+  virtual void ShowConfettiEffect() = 0;
+
+ protected:
+  ~RunLevel() = default;
+};
+
+// The first active one in the loaded scenes, or null.
+RunSquad* FindRunSquad(const engine::World& world);
+RunLevel* FindRunLevel(const engine::World& world);
+
+}  // namespace game

@@ -1,0 +1,197 @@
+#include "platform/diagnostics/crash_reporter.h"
+
+#include <execinfo.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <csignal>
+#include <cstring>
+#include <ctime>
+#include <exception>
+#include <fstream>
+#include <system_error>
+#include <vector>
+
+#include "platform/diagnostics/recent_lines.h"
+
+namespace engine {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kMarkerName = "last-crash";
+constexpr std::array kFatalSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
+// Everything the handlers need, prepared at install time.
+struct ReporterState {
+  std::array<char, 4096> reportPath{};  // empty: the report goes to standard error
+  std::array<char, 4096> markerPath{};
+  std::array<char, 512> header{};       // build and start time
+  std::array<char, 512> exceptionText{};
+  const RecentLines* recent = nullptr;
+};
+
+ReporterState state;
+volatile std::sig_atomic_t reporting = 0;
+std::array<char, 1 << 16> alternateStack;
+
+void copyInto(std::array<char, 4096>& to, const std::string& from) {
+  const std::size_t n = std::min(from.size(), to.size() - 1);
+  std::memcpy(to.data(), from.data(), n);
+  to[n] = '\0';
+}
+
+void put(int fd, const char* text) {
+  if (::write(fd, text, std::strlen(text)) < 0) return;
+}
+
+const char* signalName(int sig) {
+  switch (sig) {
+    case SIGSEGV: return "SIGSEGV (invalid memory access)";
+    case SIGBUS: return "SIGBUS (bus error)";
+    case SIGFPE: return "SIGFPE (arithmetic error)";
+    case SIGILL: return "SIGILL (illegal instruction)";
+    case SIGABRT: return "SIGABRT (aborted)";
+    default: return "a fatal signal";
+  }
+}
+
+// Async-signal-safe apart from backtrace(), whose first call may load libgcc: it was called once
+// at install time, so here it only walks the stack.
+void writeReport(const char* cause, const char* detail) {
+  int fd = state.reportPath[0] ? ::open(state.reportPath.data(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644) : -1;
+  const bool toFile = fd >= 0;
+  if (!toFile) fd = STDERR_FILENO;
+  put(fd, "squadgun crash report\n");
+  put(fd, state.header.data());
+  put(fd, "cause: ");
+  put(fd, cause);
+  if (detail && *detail) {
+    put(fd, ": ");
+    put(fd, detail);
+  }
+  put(fd, "\n\nbacktrace:\n");
+  void* frames[64];
+  const int depth = backtrace(frames, 64);
+  backtrace_symbols_fd(frames, depth, fd);
+  put(fd, "\nlast log lines:\n");
+  if (state.recent) state.recent->writeTo(fd);
+  if (!toFile) return;
+  ::close(fd);
+  const int marker = ::open(state.markerPath.data(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (marker < 0) return;
+  put(marker, state.reportPath.data());
+  ::close(marker);
+  put(STDERR_FILENO, "squadgun crashed; report: ");
+  put(STDERR_FILENO, state.reportPath.data());
+  put(STDERR_FILENO, "\n");
+}
+
+void endWith(int sig) {
+  struct sigaction plain {};
+  plain.sa_handler = SIG_DFL;
+  sigemptyset(&plain.sa_mask);
+  sigaction(sig, &plain, nullptr);
+  sigset_t unblock;
+  sigemptyset(&unblock);
+  sigaddset(&unblock, sig);
+  sigprocmask(SIG_UNBLOCK, &unblock, nullptr);
+  raise(sig);
+  _exit(128 + sig);
+}
+
+void onFatalSignal(int sig) {
+  if (!reporting) {
+    reporting = 1;
+    writeReport("signal", signalName(sig));
+  }
+  endWith(sig);
+}
+
+void onTerminate() {
+  if (!reporting) {
+    reporting = 1;
+    const char* what = "(not a std::exception)";
+    if (std::exception_ptr current = std::current_exception()) {
+      try {
+        std::rethrow_exception(current);
+      } catch (const std::exception& e) {
+        std::strncpy(state.exceptionText.data(), e.what(), state.exceptionText.size() - 1);
+        what = state.exceptionText.data();
+      } catch (...) {
+      }
+      writeReport("uncaught exception", what);
+    } else {
+      writeReport("std::terminate", "called without an exception");
+    }
+  }
+  endWith(SIGABRT);
+}
+
+std::string utcStamp(std::time_t t, const char* format) {
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  char text[64];
+  std::strftime(text, sizeof text, format, &tm);
+  return text;
+}
+
+std::vector<fs::path> reportsNewestFirst(const fs::path& dir) {
+  std::vector<fs::path> reports;
+  std::error_code error;
+  for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (name.rfind("crash-", 0) == 0 && it->path().extension() == ".txt") reports.push_back(it->path());
+  }
+  // Names start with the UTC time, so the byte order is the age order.
+  std::sort(reports.begin(), reports.end(), [](const fs::path& a, const fs::path& b) { return a.filename() > b.filename(); });
+  return reports;
+}
+
+}  // namespace
+
+void installCrashReporter(const fs::path& dir, std::string_view build, const RecentLines& recent) {
+  const std::time_t now = std::time(nullptr);
+  std::error_code error;
+  const bool usable = !dir.empty() && fs::is_directory(dir, error);
+  copyInto(state.reportPath,
+           usable ? (dir / ("crash-" + utcStamp(now, "%Y%m%d-%H%M%S") + "-" + std::to_string(getpid()) + ".txt")).string() : "");
+  copyInto(state.markerPath, usable ? (dir / kMarkerName).string() : "");
+  const std::string header =
+      "build: squadgun " + std::string(build) + "\nstarted: " + utcStamp(now, "%Y-%m-%d %H:%M:%S UTC") + "\n";
+  std::snprintf(state.header.data(), state.header.size(), "%s", header.c_str());
+  state.recent = &recent;
+
+  void* warmUp[1];
+  backtrace(warmUp, 1);
+
+  stack_t stack{};
+  stack.ss_sp = alternateStack.data();
+  stack.ss_size = alternateStack.size();
+  sigaltstack(&stack, nullptr);  // so a stack overflow can still be reported
+  struct sigaction action {};
+  action.sa_handler = onFatalSignal;
+  action.sa_flags = SA_ONSTACK;
+  sigemptyset(&action.sa_mask);
+  for (int sig : kFatalSignals) sigaction(sig, &action, nullptr);
+  std::set_terminate(onTerminate);
+}
+
+std::string takePreviousCrashNotice(const fs::path& dir) {
+  if (dir.empty()) return {};
+  std::error_code error;
+  const fs::path marker = dir / kMarkerName;
+  std::string report;
+  if (std::ifstream in(marker); in) std::getline(in, report);
+  fs::remove(marker, error);
+  const std::vector<fs::path> reports = reportsNewestFirst(dir);
+  for (std::size_t i = kKeptCrashReports; i < reports.size(); ++i) fs::remove(reports[i], error);
+  if (report.empty()) return {};
+  return "[Crash] The previous start crashed; its report is " + report;
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+// A screenshot read back as RGB bytes, for the window tests that check what a player sees.
+#include <array>
+#include <string>
+
+using Rgb = std::array<int, 3>;
+
+class ScreenshotImage {
+ public:
+  explicit ScreenshotImage(const std::string& path);
+  ~ScreenshotImage();
+  ScreenshotImage(const ScreenshotImage&) = delete;
+  ScreenshotImage& operator=(const ScreenshotImage&) = delete;
+
+  bool loaded() const { return data_ != nullptr; }
+  int width() const { return w_; }
+  int height() const { return h_; }
+  // The pixel at (x, y), origin top-left.
+  Rgb at(int x, int y) const;
+
+ private:
+  int w_ = 0, h_ = 0;
+  unsigned char* data_ = nullptr;
+};
