@@ -48,7 +48,7 @@ class EndOfRunWindow : public ::testing::Test {
     EXPECT_NE(std::find(all.begin(), all.end(), text), all.end()) << "\"" << text << "\" on screen";
   }
 
-  EndOfRun run{{"--offscreen", "--size", std::to_string(kWidth) + "x" + std::to_string(kHeight)}};
+  EndOfRun run{{"--offscreen", "--size", std::to_string(kWidth) + "x" + std::to_string(kHeight)}, 0.1f};
 };
 
 TEST_F(EndOfRunWindow, LevelClearedShowsTheRewardTheMeterWithItsZonesAndTheClaim) {
