@@ -7,7 +7,7 @@
 #include "framework/sound/sound_manager.h"
 #include "game/state/decimal_text.h"
 #include "game/ui/popups/popup_input.h"
-#include "game/ui/popups/reward_payout.h"
+#include "game/ui/screens/reward_payout.h"
 #include "game/ui/screens/free_gift_button.h"
 #include "platform/core/game_object.h"
 #include "platform/core/reflect/type_builder.h"

@@ -3,7 +3,7 @@
 #include "framework/sound/sound_manager.h"
 #include "game/state/decimal_text.h"
 #include "game/ui/popups/checkmark_fill.h"
-#include "game/ui/popups/reward_payout.h"
+#include "game/ui/screens/reward_payout.h"
 #include "platform/core/game_object.h"
 #include "platform/core/reflect/type_builder.h"
 #include "platform/core/world.h"

@@ -6,7 +6,7 @@
 #include "game/state/game_manager.h"
 #include "game/ui/popups/checkmark_fill.h"
 #include "game/ui/popups/quest_data.h"
-#include "game/ui/popups/reward_payout.h"
+#include "game/ui/screens/reward_payout.h"
 #include "platform/core/game_object.h"
 #include "platform/core/reflect/type_builder.h"
 #include "platform/core/world.h"

@@ -5,8 +5,8 @@
 
 #include "framework/screens/screen_layout_reflect.h"
 #include "game/state/game_manager.h"
-#include "game/ui/screens/currency_bar.h"
 #include "game/ui/screens/progress_bar_level.h"
+#include "game/ui/screens/reward_payout.h"
 #include "platform/core/game_object.h"
 #include "platform/core/reflect/type_builder.h"
 #include "platform/core/world.h"
@@ -21,7 +21,6 @@ namespace game {
 namespace {
 constexpr float kCounterSlideDuration = 0.25f;
 constexpr float kRewardDelay = 1.5f;
-constexpr int kRewardCoins = 10;
 }  // namespace
 
 void GameScreen::Reflect(engine::TypeBuilder<GameScreen>& t) {
@@ -95,17 +94,7 @@ void GameScreen::SetupReward(int amount) {
 }
 
 void GameScreen::GiveReward() {
-  GameManager* gm = GameManager::Instance();
-  if (!gm) return;
-  const int from = gm->Coin();
-  gm->AddCoin(rewardAmount, false);
-  CurrencyBar* bar = CurrencyBar::Find(world());
-  if (!bar) {
-    gm->LevelCleared();
-    return;
-  }
-  // The balance as stored (it stops at the 32-bit limit), not from + rewardAmount.
-  bar->Collect(from, gm->Coin(), kRewardCoins, nullptr, [] {
+  PayReward(world(), rewardAmount, nullptr, [] {
     if (GameManager* flow = GameManager::Instance()) flow->LevelCleared();
   });
 }

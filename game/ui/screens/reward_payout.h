@@ -1,5 +1,5 @@
 #pragma once
-// The one way a popup pays coins. The balance is written to the store at once, before anything
+// The one way the game pays a coin reward. The balance is written to the store at once, before anything
 // moves, so closing the game mid-flight loses nothing; then the scene's currency bar flies coins
 // from `from` into itself while counting from the old balance to the new one, and `done` runs when
 // they have arrived (at once when the scene has no currency bar).

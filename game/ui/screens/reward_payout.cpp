@@ -1,4 +1,4 @@
-#include "game/ui/popups/reward_payout.h"
+#include "game/ui/screens/reward_payout.h"
 
 #include <spdlog/spdlog.h>
 
