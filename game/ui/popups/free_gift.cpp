@@ -8,17 +8,20 @@
 #include "game/state/decimal_text.h"
 #include "game/ui/popups/popup_input.h"
 #include "game/ui/popups/reward_payout.h"
+#include "game/ui/screens/free_gift_button.h"
 #include "platform/core/game_object.h"
 #include "platform/core/reflect/type_builder.h"
 #include "platform/core/world.h"
 #include "platform/tween/transform_tweens.h"
 #include "platform/tween/tween_engine.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_queries.h"
+#include "platform/ui/ui_screen.h"
 #include "platform/ui/ui_tweens.h"
 
 namespace game {
@@ -120,12 +123,14 @@ void FreeGift::AnimateItem() {
   item->setPivot({0.5f, 0.5f});
   item->setAnchoredPosition({0, 0});
   item->transform().setLocalScale(glm::vec3(1.0f));
+  // The popup was hidden until now: lay its canvas out before measuring where things are.
+  if (engine::Canvas* canvas = engine::rootCanvasOf(gameObject())) canvas->updateLayout(engine::screenSizeOf(world()));
   const auto ref = rectRewardRef ? screenCorners(*rectRewardRef) : std::nullopt;
   const auto parent = screenCorners(*itemParent);
   const auto centre = ref ? engine::screenPointToLocalPoint(*itemParent, (ref->first + ref->second) * 0.5f) : std::nullopt;
   const engine::UiRect area = itemParent->rect();
-  if (ref && parent && centre && area.size().x > 0 && item->sizeDelta().x > 0) {
-    const float pixelsPerUnit = std::abs(parent->second.x - parent->first.x) / area.size().x;
+  const float pixelsPerUnit = parent && area.size().x > 0 ? std::abs(parent->second.x - parent->first.x) / area.size().x : 0;
+  if (ref && centre && pixelsPerUnit > 0 && item->sizeDelta().x > 0) {
     const float scale = std::abs(ref->second.x - ref->first.x) / (item->sizeDelta().x * pixelsPerUnit);
     item->setAnchoredPosition(*centre - (area.min() + area.size() * 0.5f));
     item->transform().setLocalScale(glm::vec3(scale, scale, 1.0f));
@@ -190,6 +195,9 @@ void FreeGift::GiveReward(bool multiply) {
   setButtonsInteractable(false);
   if (Quorvane::SoundManager* sound = Quorvane::SoundManager::Instance()) sound->Play("click");
   if (multiply) rewardAmount *= 2;
+  // The gift is used up with its payout, not only when the popup closes: a game closed while the
+  // coins fly neither loses them nor finds the same gift due again.
+  if (FreeGiftButton* button = world().FindObjectOfType<FreeGiftButton>(true)) button->ResetNextRewardTime();
   PayReward(world(), rewardAmount, multiply ? rectItemRef2 : rectItemRef1, [self = engine::Ref<FreeGift>(this)] {
     if (self) self->Hide(false);
   });

@@ -7,6 +7,7 @@
 #include "game/ui/popups/free_gift.h"
 #include "platform/core/game_object.h"
 #include "platform/input/input.h"
+#include "platform/prefs/pref_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
@@ -58,6 +59,7 @@ TEST_F(FreeGiftPopup, DoubleClaimWritesTheCoinsAtOnceAndClosesWhenTheyArrive) {
   stepSeconds(3.6f);
   click(std::string(kPanel) + "ClaimDouble");
   EXPECT_EQ(gm().Coin(), before + 140) << "written before the coins fly";
+  EXPECT_TRUE(runtime->prefs().findString("_freegifts_timestamp")) << "and the gift used up with them";
   EXPECT_TRUE(isOpen("free_gifts"));
   EXPECT_EQ(closedCalls, 0);
   stepSeconds(2.2f);
@@ -123,12 +125,18 @@ TEST_P(FreeGiftBadInput, LogsOneLineAndShowsNothing) {
   if (c.withAmount) data.push_back(c.amountAsText ? Quorvane::PopupValue(std::string("70")) : Quorvane::PopupValue(70));
   if (c.withRect) data.push_back(someRect());
   else if (c.withAmount) data.push_back(5);
-  popups().Show("free_gifts", data, [this](bool, const Quorvane::PopupData&) { ++closedCalls; });
+  bool cancelled = false;
+  popups().Show("free_gifts", data, [&](bool wasCancelled, const Quorvane::PopupData&) {
+    ++closedCalls;
+    cancelled = wasCancelled;
+  });
   step(2);
   EXPECT_EQ(warnings().size(), 1u);
   EXPECT_FALSE(isOpen("free_gifts"));
   EXPECT_FALSE(world().Find("Canvas/Popups/FreeGift", true)->activeSelf());
-  EXPECT_EQ(closedCalls, 0);
+  // The refused show closes as cancelled, so the gift button that opened it comes back.
+  EXPECT_EQ(closedCalls, 1);
+  EXPECT_TRUE(cancelled);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FreeGiftBadInput,
