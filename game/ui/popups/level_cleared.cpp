@@ -14,7 +14,7 @@
 #include "game/ui/popups/popup_input.h"
 #include "game/ui/popups/popup_sound.h"
 #include "game/ui/popups/prize_meter.h"
-#include "game/ui/screens/currency_bar.h"
+#include "game/ui/popups/reward_payout.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/tween/transform_tweens.h"
@@ -36,7 +36,6 @@ constexpr float kMeterFadeIn = 0.5f;
 constexpr float kContinueButtonDelay = 4.0f;
 constexpr float kContinueButtonFadeIn = 1.0f;
 constexpr float kContinueDelay = 0.25f;
-constexpr int kFlyingCoins = 10;
 constexpr float kIncomeStartY = -100.0f;
 constexpr float kIncomeStartScale = 1.4f;
 }  // namespace
@@ -203,14 +202,7 @@ void LevelCleared::GiveReward(bool multiply) {
     const int factor = prizeMeter ? prizeMeter->ClaimFactor() : PrizeMeter::kLowestFactor;
     rewardAmount = saturatingAdd(0, std::int64_t(rewardAmount) * factor);
   }
-  engine::Ref<engine::RectTransform> start = multiply ? rectCurrency2 : rectCurrency1;
-  GameManager* gm = GameManager::Instance();
-  if (!gm) return Continue();
-  const int from = gm->Coin();
-  gm->AddCoin(rewardAmount, false);  // stored before the flight: closing the game mid-flight loses nothing
-  CurrencyBar* bar = CurrencyBar::Find(world());
-  if (!bar) return Continue();
-  bar->Collect(from, gm->Coin(), kFlyingCoins, start, [self = engine::Ref<LevelCleared>(this)] {
+  PayReward(world(), rewardAmount, multiply ? rectCurrency2 : rectCurrency1, [self = engine::Ref<LevelCleared>(this)] {
     if (self) self->Invoke("Continue", kContinueDelay);
   });
 }

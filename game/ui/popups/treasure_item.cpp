@@ -3,9 +3,8 @@
 #include <spdlog/spdlog.h>
 
 #include "game/state/decimal_text.h"
-#include "game/state/game_manager.h"
 #include "game/ui/popups/popup_sound.h"
-#include "game/ui/screens/currency_bar.h"
+#include "game/ui/popups/reward_payout.h"
 #include "platform/core/game_object.h"
 #include "platform/core/reflect/type_builder.h"
 #include "platform/core/world.h"
@@ -25,7 +24,6 @@ constexpr float kGrowSeconds = 0.5f;
 constexpr float kGrowStagger = 0.25f;
 constexpr float kShrinkSeconds = 0.5f;
 constexpr float kRevealSeconds = 0.5f;
-constexpr int kFlyingCoins = 10;
 constexpr float kWiggleLead = 0.5f;
 constexpr float kShakeSeconds = 0.5f;
 constexpr float kShakeStrength = 10.0f;
@@ -112,13 +110,7 @@ void TreasureItem::Open() {
 }
 
 void TreasureItem::GiveReward() {
-  GameManager* gm = GameManager::Instance();
-  if (!gm) return RewardArrived();
-  const int from = gm->Coin();
-  gm->AddCoin(rewardAmount, false);  // stored before the flight: closing the game mid-flight loses nothing
-  CurrencyBar* bar = CurrencyBar::Find(world());
-  if (!bar) return RewardArrived();
-  bar->Collect(from, gm->Coin(), kFlyingCoins, rectRewardRef, [self = engine::Ref<TreasureItem>(this)] {
+  PayReward(world(), rewardAmount, rectRewardRef, [self = engine::Ref<TreasureItem>(this)] {
     if (self) self->RewardArrived();
   });
 }
