@@ -202,8 +202,7 @@ void LevelCleared::GiveReward(bool multiply) {
     const int factor = prizeMeter ? prizeMeter->ClaimFactor() : PrizeMeter::kLowestFactor;
     rewardAmount = saturatingAdd(0, std::int64_t(rewardAmount) * factor);
   }
-  engine::Ref<engine::RectTransform> start = multiply ? rectCurrency2 : rectCurrency1;
-  PayReward(world(), rewardAmount, start, [self = engine::Ref<LevelCleared>(this)] {
+  PayReward(world(), rewardAmount, multiply ? rectCurrency2 : rectCurrency1, [self = engine::Ref<LevelCleared>(this)] {
     if (self) self->Invoke("Continue", kContinueDelay);
   });
 }

@@ -3,7 +3,6 @@
 #include <spdlog/spdlog.h>
 
 #include "game/state/decimal_text.h"
-#include "game/state/game_manager.h"
 #include "game/ui/popups/popup_sound.h"
 #include "game/ui/screens/reward_payout.h"
 #include "platform/core/game_object.h"
