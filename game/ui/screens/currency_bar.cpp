@@ -170,8 +170,9 @@ void CurrencyBar::flyCoin(Flight flight, float delay, float burstForce, engine::
   engine::Random& random = world().random();
   glm::vec2 direction{random.range(-1.0f, 1.0f), random.range(-1.0f, 1.0f)};
   direction = glm::length(direction) > kShortestBurstDirection ? glm::normalize(direction) : glm::vec2(0.0f);
-  const float distance = random.range(0.0f, explodeForceOffset) + burstForce;
-  const float burstTime = explodeDuration + random.range(-kBurstJitter, kBurstJitter);
+  // Negative distances or durations from the scene count as none.
+  const float distance = random.range(0.0f, std::max(explodeForceOffset, 0.0f)) + burstForce;
+  const float burstTime = std::max(explodeDuration + random.range(-kBurstJitter, kBurstJitter), 0.0f);
   const FlightEases eases = flight == Flight::WithBounce ? kBounceEases : kPlainEases;
 
   engine::Sequence sequence = tweens->sequence();
