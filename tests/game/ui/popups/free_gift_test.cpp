@@ -125,12 +125,18 @@ TEST_P(FreeGiftBadInput, LogsOneLineAndShowsNothing) {
   if (c.withAmount) data.push_back(c.amountAsText ? Quorvane::PopupValue(std::string("70")) : Quorvane::PopupValue(70));
   if (c.withRect) data.push_back(someRect());
   else if (c.withAmount) data.push_back(5);
-  popups().Show("free_gifts", data, [this](bool, const Quorvane::PopupData&) { ++closedCalls; });
+  const int before = gm().Coin();
+  popups().Show("free_gifts", data, [this](bool cancelled, const Quorvane::PopupData&) {
+    ++closedCalls;
+    closedCancelled = cancelled;
+  });
   step(2);
   EXPECT_EQ(warnings().size(), 1u);
   EXPECT_FALSE(isOpen("free_gifts"));
   EXPECT_FALSE(world().Find("Canvas/Popups/FreeGift", true)->activeSelf());
-  EXPECT_EQ(closedCalls, 0);
+  EXPECT_EQ(closedCalls, 1) << "the caller learns of the refused show";
+  EXPECT_EQ(closedCancelled, true);
+  EXPECT_EQ(gm().Coin(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FreeGiftBadInput,
