@@ -33,7 +33,7 @@ void Suspension::handle(const engine::WindowEvent& e) {
   } else if (e.type == Type::Shown) {
     if (state_ == State::Hidden) resume();
   } else if (e.type == Type::GamepadRemoved) {
-    if (state_ == State::Running && services_.runGoing && services_.runGoing()) pause(State::WaitingForPlayer);
+    if (stepsWorld() && services_.runGoing && services_.runGoing()) pause(State::WaitingForPlayer);
   } else if (state_ == State::WaitingForPlayer && isPlayerAction(e)) {
     resume();
   }

@@ -2,6 +2,7 @@
 // FrameStats: timed samples of frame work, reported against the 16.7 ms frame as benchmark counters.
 #include <algorithm>
 #include <chrono>
+#include <string>
 
 #include <benchmark/benchmark.h>
 
@@ -25,12 +26,13 @@ class FrameStats {
     ++samples_;
   }
 
-  void report(benchmark::State& state) const {
+  // The counters' names start with `prefix`, for benchmarks that time several parts of one step.
+  void report(benchmark::State& state, const std::string& prefix = "") const {
     const double mean = samples_ ? total_ / samples_ : 0.0;
-    state.counters["mean_ms"] = mean * 1e3;
-    state.counters["max_ms"] = max_ * 1e3;
-    state.counters["pct_of_frame"] = 100.0 * mean / kFrameBudgetSeconds;
-    state.counters["max_pct_of_frame"] = 100.0 * max_ / kFrameBudgetSeconds;
+    state.counters[prefix + "mean_ms"] = mean * 1e3;
+    state.counters[prefix + "max_ms"] = max_ * 1e3;
+    state.counters[prefix + "pct_of_frame"] = 100.0 * mean / kFrameBudgetSeconds;
+    state.counters[prefix + "max_pct_of_frame"] = 100.0 * max_ / kFrameBudgetSeconds;
   }
 
  private:

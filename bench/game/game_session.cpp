@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/squadgun/options.h"
+#include "framework/screens/screen_manager.h"
 #include "game/player/bullet.h"
 #include "game/player/player_controller.h"
 #include "game/state/game_manager.h"
@@ -46,6 +47,8 @@ void GameSession::startRun() {
   reload();
   frame();
   game::GameManager::Instance()->StartGame();
+  // As the play button does: the HUD shows for the run.
+  if (Quorvane::ScreenManager* screens = Quorvane::ScreenManager::Instance()) screens->Show("game");
 }
 
 void GameSession::advance(int frames) {

@@ -10,7 +10,6 @@ namespace engine {
 template <class T>
 class TypeBuilder;
 class Collider;
-class GameObject;
 class ParticleSystem;
 class Rigidbody;
 }  // namespace engine
@@ -45,10 +44,6 @@ class Bullet : public engine::Component {
   float lifeTime = 0.0f;
   int totalDamage = 0;
   int damageMultiplier = 1;
-
- private:
-  // True when the touched object's tag is one a bullet stops at (after dealing its damage).
-  bool DeliverTo(engine::GameObject& target);
 };
 
 }  // namespace game

@@ -24,7 +24,12 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kMarkerName = "last-crash";
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer reports bad memory accesses far better than a backtrace: its handlers stay.
+constexpr std::array kFatalSignals = {SIGILL, SIGABRT};
+#else
 constexpr std::array kFatalSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+#endif
 
 // Everything the handlers need, prepared at install time.
 struct ReporterState {

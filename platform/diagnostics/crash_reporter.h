@@ -6,7 +6,8 @@
 //
 // One per process: signal handlers are the process's. The report's name is fixed when the
 // reporter is installed ("crash-<start time UTC>-<pid>.txt"), so the handler only opens, writes
-// and closes files. Without a usable folder the report goes to standard error.
+// and closes files. Without a usable folder the report goes to standard error. In address-
+// sanitizer builds the sanitizer keeps SIGSEGV, SIGBUS and SIGFPE.
 #include <filesystem>
 #include <string>
 #include <string_view>

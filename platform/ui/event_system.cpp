@@ -1,12 +1,16 @@
 #include "platform/ui/event_system.h"
 
+#include <algorithm>
 #include <cassert>
+#include <optional>
 
 #include <glm/geometric.hpp>
 
 #include "platform/core/world.h"
 #include "platform/input/input.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/focus_navigation.h"
 #include "platform/ui/ui_screen.h"
 
 namespace engine {
@@ -67,6 +71,7 @@ void EventSystem::attach() {
 }
 
 void EventSystem::process() {
+  processKeys();
   const glm::vec2 position = input_.pointerPosition();
   if (input_.pointerDown()) {
     press(position);
@@ -75,6 +80,58 @@ void EventSystem::process() {
   if (!pressing_) return;
   if (position != event_.position) move(position);
   if (input_.pointerUp()) release(position);
+}
+
+void EventSystem::processKeys() {
+  const bool submit = input_.GetKeyDown("Return") || input_.GetKeyDown("Space") || input_.GetKeyDown("Keypad Enter");
+  glm::vec2 direction{0.0f};
+  if (input_.GetKeyDown("Up")) direction = {0.0f, -1.0f};
+  else if (input_.GetKeyDown("Down")) direction = {0.0f, 1.0f};
+  else if (input_.GetKeyDown("Left")) direction = {-1.0f, 0.0f};
+  else if (input_.GetKeyDown("Right")) direction = {1.0f, 0.0f};
+  if (!submit && direction == glm::vec2(0.0f)) return;  // the scan below runs only on a key
+
+  // Every clickable button with its centre, in hierarchy order, then only the front-most ones
+  // (objectAt lays the canvases out again, so the element lists are not walked meanwhile).
+  std::vector<GameObject*> listed;
+  std::vector<glm::vec2> listedCentres;
+  objectAt({0.0f, 0.0f});  // lays the canvases out and lists them
+  for (Canvas* canvas : canvases_) {
+    for (const UiElement& e : canvas->elements()) {
+      const auto* button = e.object->GetComponent<Button>();
+      if (!button || !button->enabled() || !button->IsInteractable() || !e.interactable) continue;
+      if (std::find(listed.begin(), listed.end(), e.object) != listed.end()) continue;
+      const glm::vec2 p = e.placement.apply(e.localRect.center());
+      listed.push_back(e.object);
+      listedCentres.push_back({p.x, canvas->screenSize().y - p.y});
+    }
+  }
+  std::vector<GameObject*> buttons;
+  std::vector<glm::vec2> centres;
+  std::optional<std::size_t> current;
+  for (std::size_t i = 0; i < listed.size(); ++i) {
+    if (handlingObject<PointerClickHandler>(objectAt(listedCentres[i])) != listed[i]) continue;  // covered
+    if (listed[i] == focused_.get()) current = buttons.size();
+    buttons.push_back(listed[i]);
+    centres.push_back(listedCentres[i]);
+  }
+  if (direction != glm::vec2(0.0f)) {
+    if (const auto next = nextFocus(centres, current, direction)) {
+      current = next;
+      focused_ = buttons[*next];
+    }
+  }
+  if (!current) focused_ = nullptr;  // gone, hidden or covered since the last walk
+  if (submit && !buttons.empty()) click(*buttons[current.value_or(0)], centres[current.value_or(0)]);
+}
+
+GameObject* EventSystem::focused() const { return focused_.get(); }
+
+void EventSystem::click(GameObject& target, glm::vec2 position) {
+  PointerEventData event{position, {0.0f, 0.0f}, position};
+  const Ref<GameObject> ref(&target);
+  send<PointerClickHandler>(ref, [&event](PointerClickHandler& h) { h.OnPointerClick(event); });
+  lastClick_ = {ref, event.used, world_.time().frameCount(), lastClick_.count + 1};
 }
 
 GameObject* EventSystem::objectAt(glm::vec2 screenPoint) {

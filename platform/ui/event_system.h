@@ -8,6 +8,11 @@
 // press's click handler when the release is over the same handler; a drag begins once the pointer
 // has moved dragThreshold pixels from the press (at once for handlers that opt out) and goes to the
 // nearest drag handler of the press.
+//
+// Keys (and a gamepad, whose south button reads as "Return" and D-pad as the arrows): the arrow
+// keys walk the focus between the buttons the pointer could click now (active, interactable, front-
+// most at their centre; focus_navigation.h), and "Return" or "Space" clicks the focused one — by
+// default the first such button in hierarchy order — as a pointer click at its centre would.
 #include <cstdint>
 #include <vector>
 
@@ -44,6 +49,8 @@ class EventSystem {
   // The front-most UI object under `screenPoint`, after laying the canvases out; none over nothing.
   GameObject* objectAt(glm::vec2 screenPoint);
   const ClickRecord& lastClick() const { return lastClick_; }
+  // The button the keys walked to, while it can still be clicked; none before any walk.
+  GameObject* focused() const;
 
   float dragThreshold = 10.0f;  // pixels
 
@@ -51,6 +58,8 @@ class EventSystem {
   void press(glm::vec2 position);
   void move(glm::vec2 position);
   void release(glm::vec2 position);
+  void processKeys();
+  void click(GameObject& target, glm::vec2 position);
 
   World& world_;
   const Input& input_;
@@ -62,6 +71,7 @@ class EventSystem {
   bool pressing_ = false;
   bool dragging_ = false;
   ClickRecord lastClick_;
+  Ref<GameObject> focused_;
 };
 
 }  // namespace engine

@@ -40,6 +40,8 @@ TEST(AutomationProcess, NonsenseAnswersOkFalseNamingItAndTheProcessGoesOn) {
       {{{"cmd", "clock"}, {"set", "tomorrow"}}, "set"},
       {{{"cmd", "set_pref"}, {"key", "_coin"}, {"value", 1.5}}, "value"},
       {{{"cmd", "load_scene"}, {"index", 42}}, "42"},
+      {{{"cmd", "stick"}, {"x", 3}}, "x"},
+      {{{"cmd", "window"}, {"event", "exploded"}}, "exploded"},
   };
   for (const Case& c : cases) {
     json answer = s.send(c.command);
@@ -47,6 +49,18 @@ TEST(AutomationProcess, NonsenseAnswersOkFalseNamingItAndTheProcessGoesOn) {
     EXPECT_NE(answer["error"].get<std::string>().find(c.named), std::string::npos) << answer.dump();
   }
   EXPECT_EQ(s.send({{"cmd", "step"}})["ok"], true) << "still answering";
+}
+
+TEST(AutomationProcess, AHiddenWindowStopsTheFramesUntilShown) {
+  ProtocolSession s(kHeadless);
+  s.send({{"cmd", "step"}, {"frames", 5}});
+  json hidden = s.send({{"cmd", "window"}, {"event", "hidden"}});
+  EXPECT_EQ(hidden["paused"], true) << hidden.dump();
+  EXPECT_EQ(s.send({{"cmd", "step"}, {"frames", 30}})["frame"], 5);
+  json shown = s.send({{"cmd", "window"}, {"event", "shown"}});
+  EXPECT_EQ(shown["paused"], false);
+  EXPECT_EQ(shown["banner"], "") << "no run going: no countdown";
+  EXPECT_EQ(s.send({{"cmd", "step"}, {"frames", 3}})["frame"], 8);
 }
 
 TEST(AutomationProcess, StoreCommandsAndClockRoundTrip) {

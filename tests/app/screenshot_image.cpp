@@ -1,5 +1,7 @@
 #include "tests/app/screenshot_image.h"
 
+#include <algorithm>
+
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
 
@@ -8,6 +10,8 @@ ScreenshotImage::ScreenshotImage(const std::string& path) { data_ = stbi_load(pa
 ScreenshotImage::~ScreenshotImage() { stbi_image_free(data_); }
 
 Rgb ScreenshotImage::at(int x, int y) const {
+  x = std::clamp(x, 0, w_ - 1);
+  y = std::clamp(y, 0, h_ - 1);
   const unsigned char* p = data_ + (y * w_ + x) * 3;
   return {p[0], p[1], p[2]};
 }

@@ -15,7 +15,7 @@ class ScreenshotImage {
   bool loaded() const { return data_ != nullptr; }
   int width() const { return w_; }
   int height() const { return h_; }
-  // The pixel at (x, y), origin top-left.
+  // The pixel at (x, y), origin top-left; a point off the picture reads its nearest edge pixel.
   Rgb at(int x, int y) const;
 
  private:

@@ -140,6 +140,14 @@ TEST_P(SuspensionTest, AGamepadUnpluggedMidRunPausesUntilThePlayerActs) {
   key.key = "Space";
   runtime_->handleWindowEvent(key);
   EXPECT_EQ(state(), Suspension::State::CountingDown);
+  inject(engine::WindowEventType::GamepadRemoved);
+  EXPECT_EQ(state(), Suspension::State::WaitingForPlayer) << "lost again while counting";
+  inject(engine::WindowEventType::GamepadAdded);
+  EXPECT_EQ(runtime_->suspension().banner(), "3");
+  frames(int(Suspension::kCountdownSeconds * 60) + 2);
+  EXPECT_EQ(state(), Suspension::State::Running);
+  EXPECT_FALSE(audio().paused());
+  EXPECT_FLOAT_EQ(runtime_->world().time().timeScale(), 1.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SuspensionTest, testing::Values(false, true),

@@ -1,7 +1,13 @@
-// pointer, click, key: injected into the real input, so the frames after see them as a player's.
+// pointer, click, key, stick, window: injected into the real input (and window events into the
+// runtime), so the frames after see them as a player's.
 #include "app/squadgun/automation/commands.h"
+#include <map>
+#include <string>
+
 #include "app/squadgun/game_runtime.h"
+#include "app/squadgun/suspension.h"
 #include "platform/input/input.h"
+#include "platform/render/window_event.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/ui_queries.h"
 
@@ -21,8 +27,30 @@ void addInputCommands(CommandSet& set) {
   set.add("key", [&rt](const Json& c) {
     const std::string key = requiredString(c, "key");
     if (key.empty() || key.size() > 32) throw CommandError("bad \"key\"");
-    rt.input().injectKey(key);
+    if (c.contains("held")) rt.input().injectKeyHeld(key, argument<bool>(c, "held", false));
+    else rt.input().injectKey(key);
     return Json::object();
+  });
+  set.add("stick", [&rt](const Json& c) {
+    const float x = argument<float>(c, "x", 0.0f);
+    if (!(x >= -1.0f && x <= 1.0f)) throw CommandError("\"x\" must be between -1 and 1");
+    rt.input().injectStick(x);
+    return Json::object();
+  });
+  set.add("window", [&rt](const Json& c) {
+    static const std::map<std::string, engine::WindowEventType> kEvents = {
+        {"hidden", engine::WindowEventType::Hidden},
+        {"shown", engine::WindowEventType::Shown},
+        {"gamepad_added", engine::WindowEventType::GamepadAdded},
+        {"gamepad_removed", engine::WindowEventType::GamepadRemoved}};
+    const std::string name = requiredString(c, "event");
+    const auto it = kEvents.find(name);
+    if (it == kEvents.end())
+      throw CommandError("\"event\" must be hidden, shown, gamepad_added or gamepad_removed, got \"" + name + "\"");
+    engine::WindowEvent event;
+    event.type = it->second;
+    rt.handleWindowEvent(event);
+    return Json{{"paused", rt.suspended()}, {"banner", rt.suspension().banner()}};
   });
   set.add("click", [&rt](const Json& c) {
     const std::string path = requiredString(c, "path");

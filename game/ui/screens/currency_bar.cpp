@@ -126,8 +126,11 @@ void CurrencyBar::countAndFinish(int amountFrom, int amountTo, float movingTime,
     return;
   }
   // Counted in whole numbers from a 0..1 progress, so that balances past a float's precision end
-  // exactly on `amountTo` and never overflow.
-  engine::Tween count = tweens->value(0.0f, 1.0f, movingTime, [this, amountFrom, amountTo](float t) {
+  // exactly on `amountTo` and never overflow. Only the newest count drives the label: an older,
+  // longer one would otherwise take it back down and leave it below the balance.
+  const std::uint32_t ticket = ++latestCount_;
+  engine::Tween count = tweens->value(0.0f, 1.0f, movingTime, [this, amountFrom, amountTo, ticket](float t) {
+    if (ticket != latestCount_) return;
     const double span = double(amountTo) - double(amountFrom);
     SetCoinText(int(std::int64_t(amountFrom) + std::int64_t(span * double(t))));
   });

@@ -5,7 +5,9 @@
 // action runs. The balance itself is changed by the caller (GameManager.AddCoin with the text
 // update off) before the animation starts: the bar only displays. Every reward in the game goes
 // through it; callers find the scene's one bar with Find. Several collections may run at once;
-// each drives the label with its own count, and the latest update wins.
+// the newest one's count drives the label, so that it never runs backwards and ends on the newest
+// balance.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -86,6 +88,7 @@ class CurrencyBar : public engine::Component {
   glm::vec2 targetPoint(const engine::RectTransform& coin) const;
 
   std::unique_ptr<Quorvane::ObjectPool> currencyPool;
+  std::uint32_t latestCount_ = 0;  // the newest count-up, the one that drives the label
 };
 
 }  // namespace game

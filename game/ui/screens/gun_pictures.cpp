@@ -23,22 +23,14 @@ namespace game {
 namespace {
 constexpr int kMinPictureSize = 16;
 constexpr int kMaxPictureSize = 1024;
+constexpr float kMinFieldOfView = 1.0f;
+constexpr float kMaxFieldOfView = 120.0f;
 
-// A sphere around every mesh of the frame, each taken at its own bounding radius.
-struct Spheres {
-  std::vector<glm::vec3> centres;
-  std::vector<float> radii;
-};
-
-Spheres MeshSpheres(const engine::RenderFrame& frame, const engine::MeshLibrary& library) {
-  Spheres s;
-  for (const engine::MeshInstance& m : frame.meshes) {
-    const float scale = std::max({glm::length(glm::vec3(m.model[0])), glm::length(glm::vec3(m.model[1])),
-                                  glm::length(glm::vec3(m.model[2]))});
-    s.centres.push_back(glm::vec3(m.model[3]));
-    s.radii.push_back(library.boundingRadius(m.mesh) * scale);
-  }
-  return s;
+// The sphere around one mesh instance: at its origin, its mesh's bounding radius at its largest scale.
+float BoundingRadius(const engine::MeshInstance& m, const engine::MeshLibrary& library) {
+  const float scale = std::max({glm::length(glm::vec3(m.model[0])), glm::length(glm::vec3(m.model[1])),
+                                glm::length(glm::vec3(m.model[2]))});
+  return library.boundingRadius(m.mesh) * scale;
 }
 }  // namespace
 
@@ -46,33 +38,51 @@ void GunPictures::Reflect(engine::TypeBuilder<GunPictures>& t) {
   t.field("pictureCamera", &GunPictures::pictureCamera)
       .field("pictureSize", &GunPictures::pictureSize)
       .field("viewDirection", &GunPictures::viewDirection)
-      .field("fill", &GunPictures::fill);
+      .field("fill", &GunPictures::fill)
+      .field("picturesPerFrame", &GunPictures::picturesPerFrame);
 }
 
-engine::TextureId GunPictures::PictureOf(int gunId) {
-  if (!rendered_) render();
-  if (gunId < 1 || gunId > int(targets_.size())) return {};
+bool GunPictures::canRender() const {
+  return world().service<engine::Renderer>() && world().service<engine::MeshCatalog>() && pictureCamera &&
+         GunDisplayManager::Exists();
+}
+
+void GunPictures::Start() {
+  if (pictureSize < kMinPictureSize || pictureSize > kMaxPictureSize) {
+    spdlog::error("[GunPictures] pictureSize {} is outside {} to {} pixels; the tiles show no pictures.", pictureSize,
+                  kMinPictureSize, kMaxPictureSize);
+    setEnabled(false);
+  } else if (pictureCamera &&
+             (pictureCamera->fieldOfView < kMinFieldOfView || pictureCamera->fieldOfView > kMaxFieldOfView)) {
+    spdlog::error("[GunPictures] The picture camera's field of view {} is outside {} to {} degrees; no pictures.",
+                  pictureCamera->fieldOfView, kMinFieldOfView, kMaxFieldOfView);
+    setEnabled(false);
+  } else if (!canRender()) {
+    setEnabled(false);
+  }
+}
+
+void GunPictures::Update() {
+  if (!GunDisplayManager::Exists()) return setEnabled(false);
+  const auto& models = GunDisplayManager::Instance()->guns;
+  for (int made = 0; made < std::max(picturesPerFrame, 1) && targets_.size() < models.size(); ++made) {
+    const engine::GameObject* model = models[targets_.size()].get();
+    targets_.push_back(model ? renderModel(*model) : engine::RenderTargetId{});
+    if (!targets_.back().isNone()) OnPictureReady.invoke(int(targets_.size()));
+  }
+  if (targets_.size() >= models.size()) setEnabled(false);
+}
+
+engine::TextureId GunPictures::PictureOf(int gunId) const {
   engine::Renderer* renderer = world().service<engine::Renderer>();
-  return renderer ? renderer->targetTexture(targets_[std::size_t(gunId - 1)]) : engine::TextureId{};
+  if (!renderer || gunId < 1 || gunId > int(targets_.size())) return {};
+  return renderer->targetTexture(targets_[std::size_t(gunId - 1)]);
 }
 
 void GunPictures::OnDestroy() {
   if (engine::Renderer* renderer = world().service<engine::Renderer>())
     for (engine::RenderTargetId target : targets_) renderer->destroyRenderTarget(target);
   targets_.clear();
-}
-
-void GunPictures::render() {
-  rendered_ = true;
-  if (!world().service<engine::Renderer>() || !world().service<engine::MeshCatalog>() || !pictureCamera) return;
-  if (!GunDisplayManager::Exists()) return;
-  if (pictureSize < kMinPictureSize || pictureSize > kMaxPictureSize) {
-    spdlog::error("[GunPictures] pictureSize {} is outside {} to {} pixels; the tiles show no pictures.", pictureSize,
-                  kMinPictureSize, kMaxPictureSize);
-    return;
-  }
-  for (const auto& model : GunDisplayManager::Instance()->guns)
-    targets_.push_back(model ? renderModel(*model) : engine::RenderTargetId{});
 }
 
 engine::RenderTargetId GunPictures::renderModel(const engine::GameObject& model) {
@@ -83,8 +93,7 @@ engine::RenderTargetId GunPictures::renderModel(const engine::GameObject& model)
   if (frame.meshes.empty()) return {};
 
   // Frame the model: look along the view direction at the middle of its extent across the view,
-  // from far enough that the widest side spans `fill` of the picture.
-  const Spheres spheres = MeshSpheres(frame, renderer.meshes());
+  // from far enough that the wider side spans `fill` of the picture.
   const glm::vec3 toEye = glm::normalize(model.transform().rotation() * viewDirection);
   engine::Transform& lens = pictureCamera->transform();
   lens.setPosition(toEye);
@@ -92,9 +101,9 @@ engine::RenderTargetId GunPictures::renderModel(const engine::GameObject& model)
   const glm::vec3 right = lens.right(), up = lens.up();
   glm::vec2 low(INFINITY), high(-INFINITY);
   float nearest = -INFINITY;
-  for (std::size_t i = 0; i < spheres.centres.size(); ++i) {
-    const glm::vec3 c = spheres.centres[i];
-    const float r = spheres.radii[i];
+  for (const engine::MeshInstance& m : frame.meshes) {
+    const glm::vec3 c = glm::vec3(m.model[3]);
+    const float r = BoundingRadius(m, renderer.meshes());
     const glm::vec2 across{glm::dot(c, right), glm::dot(c, up)};
     low = glm::min(low, across - r);
     high = glm::max(high, across + r);

@@ -51,12 +51,18 @@ void GunScreen::Initialize() {
     spdlog::error("[GunScreen] {} has no itemTemplate: the gun list stays empty.", gameObject().name());
   }
   engine::Ref<GunScreen> self(this);
-  if (buttonBack) buttonBack->onClick.add([self] {
-    if (self) self->OnBackButtonClicked();
-  });
-  if (buttonUnlock) buttonUnlock->onClick.add([self] {
-    if (self) self->OnUnlockButtonClicked();
-  });
+  if (buttonBack)
+    buttonBack->onClick.add([self] {
+      if (self) self->OnBackButtonClicked();
+    });
+  if (buttonUnlock)
+    buttonUnlock->onClick.add([self] {
+      if (self) self->OnUnlockButtonClicked();
+    });
+  if (gunPictures)
+    gunPictures->OnPictureReady.add([self](int gunId) {
+      if (self) self->ShowPictureOf(gunId);
+    });
 
   const GameManager* game = GameManager::Instance();
   selectedGunId = game ? game->StartGunId() : 0;
@@ -125,6 +131,16 @@ void GunScreen::ReturnAllTiles() {
     if (copy && !copy->isInPool())
       if (auto* tile = copy->gameObject().GetComponent<GunItemView>()) tile->Removed();
   itemPool->ReturnAllObjectsToPool();
+}
+
+void GunScreen::ShowPictureOf(int gunId) {
+  if (!itemPool || !gunPictures) return;
+  for (const auto& copy : itemPool->poolObjects()) {
+    if (!copy || copy->isInPool()) continue;
+    auto* tile = copy->gameObject().GetComponent<GunItemView>();
+    const GunInfo* const* info = std::any_cast<const GunInfo*>(&tile->Data);
+    if (info && *info && (*info)->Id() == gunId) tile->ShowPicture(gunPictures->PictureOf(gunId));
+  }
 }
 
 void GunScreen::OnItemClicked(int index, const std::any& data) {

@@ -59,11 +59,13 @@ class GunScreen : public Quorvane::ScreenLayout {
   // The scene's buttons whose clicks reach OnBackButtonClicked and OnUnlockButtonClicked.
   engine::Ref<engine::Button> buttonBack;
   engine::Ref<engine::Button> buttonUnlock;
-  // Where the tiles' pictures come from; none: the tiles show their own colour.
+  // Where the tiles' pictures come from (one by one); none: the tiles show their own colour.
   engine::Ref<GunPictures> gunPictures;
 
  private:
   void OnItemClicked(int index, const std::any& data);
+  // A picture made after the tiles were laid out reaches the tile of its gun.
+  void ShowPictureOf(int gunId);
   void ShowGun(int gunId);
   void ReturnAllTiles();
   bool InCatalogue(int gunId) const;

@@ -44,7 +44,6 @@ void ProgressBarLevel::Awake() {
 }
 
 void ProgressBarLevel::Start() {
-  if (isActive) return;
   if (progressSlider) progressSlider->setValue(0.0f);
   if (canvasGroup) canvasGroup->setAlpha(0.0f);
 }

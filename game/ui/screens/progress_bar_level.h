@@ -24,7 +24,8 @@ class ProgressBarLevel : public engine::Component {
 
   // Finds its own rectangle and canvas group.
   void Awake() override;
-  // Inactive, empty and transparent, unless a show has already activated it.
+  // Empty and transparent; a bar activated earlier in the same frame still fades in, as its
+  // fade runs on from here.
   void Start() override;
   void Update() override;
 

@@ -14,7 +14,10 @@ std::vector<std::string> WithDefaults(const std::vector<std::string>& extra) {
 }
 }  // namespace
 
-EndOfRun::EndOfRun(const std::vector<std::string>& extraArgs) : session_(WithDefaults(extraArgs)) { step(1); }
+EndOfRun::EndOfRun(const std::vector<std::string>& extraArgs, float frameSeconds)
+    : session_(WithDefaults(extraArgs)), frameSeconds_(frameSeconds) {
+  step(1);
+}
 
 int EndOfRun::clearLevel(const Progress& progress, int multiplier) {
   send({{"cmd", "set_pref"}, {"key", "_level"}, {"value", progress.level}});
@@ -27,7 +30,8 @@ int EndOfRun::clearLevel(const Progress& progress, int multiplier) {
   send({{"cmd", "set"}, {"component", "PlayerController"}, {"field", "GameRun"}, {"value", false}});
   send({{"cmd", "invoke"}, {"component", "GameManager"}, {"method", "SetEarnedCoin"}, {"args", {multiplier}}});
   send({{"cmd", "invoke"}, {"component", "GameManager"}, {"method", "LevelCleared"}, {"args", json::array()}});
-  step(kClearedPopupFrames + 1);
+  seconds(kClearedPopupDelay);
+  step(1);
   events("popup_shown");  // from here on, tests see only what their own actions caused
   return get("GameManager", "earnedCoin").get<int>();
 }

@@ -12,7 +12,7 @@
 namespace popuptest {
 
 constexpr int kFramesPerSecond = 60;
-constexpr int kClearedPopupFrames = 3 * kFramesPerSecond;  // the cleared popup opens 3 s after the win
+constexpr float kClearedPopupDelay = 3.0f;  // the cleared popup opens 3 s after the win
 constexpr int kStartCoins = 100;
 constexpr int kIncome = 75;  // a fresh store's income
 
@@ -24,11 +24,12 @@ struct Progress {
 
 class EndOfRun {
  public:
-  explicit EndOfRun(const std::vector<std::string>& extraArgs = {});
+  // `frameSeconds` is the length of every frame stepped: drawn runs take coarser frames to save time.
+  explicit EndOfRun(const std::vector<std::string>& extraArgs = {}, float frameSeconds = 1.0f / kFramesPerSecond);
 
   nlohmann::json send(const nlohmann::json& command) { return session_.send(command); }
-  void step(int frames) { session_.send({{"cmd", "step"}, {"frames", frames}}); }
-  void seconds(float s) { step(int(s * kFramesPerSecond + 0.5f)); }
+  void step(int frames) { session_.send({{"cmd", "step"}, {"frames", frames}, {"dt", frameSeconds_}}); }
+  void seconds(float s) { step(int(s / frameSeconds_ + 0.5f)); }
 
   // Writes the progress, then wins the run with `multiplier` (tenths) and waits for its popup.
   // Returns the coins the run earned.
@@ -48,6 +49,7 @@ class EndOfRun {
 
  private:
   ProtocolSession session_;
+  float frameSeconds_;
 };
 
 inline const std::string kLevelCleared = "Canvas/Popups/LevelCleared/Panel/";

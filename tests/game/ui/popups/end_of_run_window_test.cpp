@@ -1,8 +1,5 @@
 // What a player sees at the end of a won run, drawn offscreen by the real binary and read back from
 // screenshots: the level-cleared panel with its running meter, and the treasure pick's chests.
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb_image.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,24 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/app/screenshot_image.h"
 #include "tests/game/ui/popups/end_of_run_session.h"
 
 namespace popuptest {
 namespace {
 
-using Rgb = std::array<int, 3>;
 constexpr int kWidth = 540, kHeight = 960;
-
-struct Image {
-  int w = 0, h = 0;
-  stbi_uc* data = nullptr;
-  explicit Image(const std::string& path) { data = stbi_load(path.c_str(), &w, &h, nullptr, 3); }
-  ~Image() { stbi_image_free(data); }
-  Rgb at(int x, int y) const {
-    const stbi_uc* p = data + (y * w + x) * 3;
-    return {p[0], p[1], p[2]};
-  }
-};
 
 int Dominant(const Rgb& c) { return int(std::max_element(c.begin(), c.end()) - c.begin()); }
 constexpr int kRed = 0, kGreen = 1, kBlue = 2;
@@ -62,14 +48,14 @@ class EndOfRunWindow : public ::testing::Test {
     EXPECT_NE(std::find(all.begin(), all.end(), text), all.end()) << "\"" << text << "\" on screen";
   }
 
-  EndOfRun run{{"--offscreen", "--size", std::to_string(kWidth) + "x" + std::to_string(kHeight)}};
+  EndOfRun run{{"--offscreen", "--size", std::to_string(kWidth) + "x" + std::to_string(kHeight)}, 0.1f};
 };
 
 TEST_F(EndOfRunWindow, LevelClearedShowsTheRewardTheMeterWithItsZonesAndTheClaim) {
   run.clearLevel({}, 12);
   run.seconds(4.0f);  // the meter has run for 0.75 s
-  const Image shot(shoot("level_cleared"));
-  ASSERT_EQ(shot.w, kWidth);
+  const ScreenshotImage shot(shoot("level_cleared"));
+  ASSERT_EQ(shot.width(), kWidth);
   for (const char* text : {"LEVEL CLEARED!", "+90", "x2", "x3", "x5", "CLAIM"}) expectText(text);
   const int factor = run.get("PrizeMeter", "value").get<int>();
   expectText(std::to_string(90 * factor));
@@ -94,7 +80,7 @@ TEST_F(EndOfRunWindow, LevelClearedShowsTheRewardTheMeterWithItsZonesAndTheClaim
 TEST_F(EndOfRunWindow, PickTreasureShowsThreeClosedChests) {
   run.clearLevel({4, 5, {}});
   run.seconds(1.2f);  // all grown in, none wiggling yet
-  const Image shot(shoot("pick_treasure"));
+  const ScreenshotImage shot(shoot("pick_treasure"));
   expectText("PICK A CHEST!");
   for (int i = 0; i < 3; ++i) {
     // Below the lock: the chest's wooden body, brown (red over green over blue).

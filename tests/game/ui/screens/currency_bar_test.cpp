@@ -118,6 +118,17 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{"OneCoinPerIcon", -1, 0, 900, 0.85f}),  // 0.1 × 3 + 0.55, no tail
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(CurrencyBarTest, ARewardCountedDuringALongerOneLeavesTheLabelOnTheNewestBalance) {
+  step();
+  bar->Collect(100, 900, 10, nullptr, nullptr);  // 2.05 s
+  stepSeconds(0.5f);
+  bar->Collect(900, 902, 1, nullptr, nullptr);  // 1.15 s, over before the first
+  stepSeconds(1.3f);
+  EXPECT_EQ(label(), "902") << "the first count does not take the label back down";
+  stepSeconds(1.0f);
+  EXPECT_EQ(label(), "902");
+}
+
 TEST_F(CurrencyBarTest, CoinsLeaveApartAndLandOnTheBarsIcon) {
   step();
   bar->Collect(0, 50, 10, nullptr, nullptr);

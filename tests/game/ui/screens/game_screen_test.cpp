@@ -98,6 +98,14 @@ TEST_F(GameScreenTest, TheRunBarFillsUpToTheFinishThenTheTreasureBarTakesOver) {
   EXPECT_FLOAT_EQ(value(final), 1.0f) << "clamped by the slider";
 }
 
+TEST_F(GameScreenTest, AHudShownBeforeItsFirstFrameKeepsItsRunBar) {
+  auto* early = spawnUi("templates/ui/screens/game_screen.json")->GetComponent<game::GameScreen>();
+  early->Show(false, true);
+  stepSeconds(0.3f);
+  EXPECT_TRUE(early->levelProgress->isActive);
+  EXPECT_EQ(alpha(early->levelProgress.get()), 1.0f);
+}
+
 TEST_F(GameScreenTest, TheSquadCounterFollowsTheSquadOnlyWhileTheScreenIsEnabled) {
   showHud();
   game->UpdateStickmanNumb(12);

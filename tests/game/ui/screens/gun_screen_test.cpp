@@ -12,7 +12,11 @@
 #include "game/ui/screens/gun_display_manager.h"
 #include "game/ui/screens/gun_item_view.h"
 #include "game/ui/screens/gun_screen.h"
+#include "game/ui/screens/gun_pictures.h"
 #include "platform/core/game_object.h"
+#include "platform/render/null_renderer.h"
+#include "platform/scene/mesh_catalog.h"
+#include "platform/ui/raw_image.h"
 #include "platform/ui/ui_image.h"
 #include "tests/game/ui/screens/gun_scene_world.h"
 
@@ -114,6 +118,33 @@ TEST_F(GunScene, AStartGunTheCatalogueDoesNotKnowShowsTheFirstGun) {
   const std::vector<std::string> warnings = logLines("warning");
   ASSERT_FALSE(warnings.empty());
   EXPECT_EQ(warnings.back().rfind("[GunScreen] ", 0), 0u) << warnings.back();
+}
+
+TEST_F(GunScene, WithoutARendererTheTilesShowTheirOwnColour) {
+  openGunScene();
+  for (game::GunItemView* tile : tiles()) EXPECT_FALSE(tile->imgItem->gameObject().activeSelf());
+}
+
+TEST_F(GunScene, WithARendererEachTileGetsItsGunsPictureOneAFrame) {
+  engine::NullRenderer renderer;
+  engine::MeshCatalog meshes(renderer.meshes());
+  world.provide<engine::Renderer>(&renderer);
+  world.provide<engine::MeshCatalog>(&meshes);
+  openGunScene();
+  const auto pictured = [&] {
+    int n = 0;
+    for (game::GunItemView* tile : tiles())
+      n += tile->imgItem->gameObject().activeSelf() && !tile->imgItem->texture().isNone() ? 1 : 0;
+    return n;
+  };
+  EXPECT_EQ(pictured(), 1) << "the first frame makes one picture";
+  step(13);
+  EXPECT_EQ(pictured(), 14);
+  game::GunPictures& pictures = *world.FindObjectOfType<game::GunPictures>();
+  EXPECT_EQ(tiles()[4]->imgItem->texture(), pictures.PictureOf(5)) << "in catalogue order";
+  tapTile(1);
+  EXPECT_EQ(pictured(), 14) << "rebuilt tiles keep their pictures";
+  world.provide<engine::Renderer>(nullptr);  // this renderer goes before the world does
 }
 
 }  // namespace

@@ -1,9 +1,6 @@
 // What a player sees of the home screen, drawn offscreen by the real binary at a portrait and a
 // landscape window and read back from a screenshot: the level caption's white letters with their
 // dark outline, and the three upgrade cards and the play button in their colours from the data.
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb_image.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,25 +14,13 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/app/protocol_session.h"
+#include "tests/app/screenshot_image.h"
 
 namespace {
 
 using nlohmann::json;
-using Rgb = std::array<int, 3>;
 
 const std::string kColumn = "Canvas/MainScreen/SafeArea/Column/";
-
-struct Image {
-  int w = 0, h = 0;
-  stbi_uc* data = nullptr;
-  explicit Image(const std::string& path) { data = stbi_load(path.c_str(), &w, &h, nullptr, 3); }
-  ~Image() { stbi_image_free(data); }
-  Rgb at(int x, int y) const {
-    x = std::clamp(x, 0, w - 1), y = std::clamp(y, 0, h - 1);
-    const stbi_uc* p = data + (y * w + x) * 3;
-    return {p[0], p[1], p[2]};
-  }
-};
 
 bool Near(const Rgb& a, const Rgb& b, int tolerance) {
   for (int i = 0; i < 3; ++i)
@@ -93,11 +78,11 @@ TEST_P(HomeScreenWindow, ShowsTheLevelCaptionTheUpgradesAndPlay) {
   EXPECT_TRUE(captionListed);
 
   ASSERT_EQ(s.send({{"cmd", "screenshot"}, {"path", shot.string()}})["ok"], true);
-  Image img(shot.string());
+  ScreenshotImage img(shot.string());
   std::filesystem::remove(shot);
-  ASSERT_NE(img.data, nullptr);
-  ASSERT_EQ(img.w, w);
-  ASSERT_EQ(img.h, h);
+  ASSERT_TRUE(img.loaded());
+  ASSERT_EQ(img.width(), w);
+  ASSERT_EQ(img.height(), h);
   const float scale = std::min(float(w) / 1080.0f, float(h) / 1920.0f);
 
   // The caption (900 × 150 under its top-centre pivot): white letters with a dark blue outline.

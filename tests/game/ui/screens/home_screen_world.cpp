@@ -49,7 +49,7 @@ void HomeScreenWorld::SetUp() {
       engine::GameObject* object = world.Find(kColumn + path, true);
       ASSERT_NE(object, nullptr) << path;
       engine::Button* button = object->GetComponent<engine::Button>();
-      if (button->IsInteractable()) button->onClick.invoke();
+      if (button->interactableInHierarchy()) button->onClick.invoke();
     }
     pendingPresses.clear();
   });

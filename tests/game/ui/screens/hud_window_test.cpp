@@ -1,6 +1,7 @@
 // The HUD as a player sees it mid-run, drawn offscreen by the real binary and read back from a
 // screenshot: the level caption in white on its dark outline, the run bar filled as far as the
-// squad has come, the squad counter at the left edge and the balance in the coin bar.
+// squad has come, the squad counter at the left edge and the balance in the coin bar; the back key
+// does not take the player out of the run.
 #include <unistd.h>
 
 #include <algorithm>
@@ -62,6 +63,9 @@ TEST(HudWindow, MidRunTheCaptionTheRunBarAndTheCountersShow) {
   const Pivot caption = PivotOf(s, kHud + "Level");     // top centre of its box
   const Pivot bar = PivotOf(s, kHud + "LevelProgress");  // top centre of the bar
   const Pivot counter = PivotOf(s, kHud + "StickmanCounter");
+  s.send({{"cmd", "key"}, {"key", "Escape"}});
+  s.send({{"cmd", "step"}, {"frames", 2}});
+  EXPECT_EQ(s.send({{"cmd", "state"}})["screen"], "game") << "the back key does not leave a run";
   EXPECT_EQ(s.send({{"cmd", "quit"}})["ok"], true);
   EXPECT_EQ(s.finish(), 0);
   ScreenshotImage img(shot.string());
