@@ -99,7 +99,7 @@ void EventSystem::processKeys() {
   for (Canvas* canvas : canvases_) {
     for (const UiElement& e : canvas->elements()) {
       const auto* button = e.object->GetComponent<Button>();
-      if (!button || !button->enabled() || !button->IsInteractable() || !e.interactable) continue;
+      if (!button || !button->enabled() || !button->interactableInHierarchy() || !e.interactable) continue;
       if (std::find(listed.begin(), listed.end(), e.object) != listed.end()) continue;
       const glm::vec2 p = e.placement.apply(e.localRect.center());
       listed.push_back(e.object);
