@@ -6,9 +6,9 @@
 
 #include "framework/pool/object_pool.h"
 #include "framework/popups/popup_reflect.h"
-#include "framework/sound/sound_manager.h"
 #include "game/state/game_manager.h"
 #include "game/ui/popups/giftbox.h"
+#include "game/ui/popups/popup_sound.h"
 #include "game/ui/popups/quest_day.h"
 #include "game/ui/popups/quest_item_view.h"
 #include "game/ui/popups/text_timer.h"
@@ -68,7 +68,7 @@ void DailyQuest::Initialize() {
   if (prizeButton) prizeButton->onClick.add([this] { OnPrizeButtonClicked(); });
   if (closeButton)
     closeButton->onClick.add([this] {
-      if (Quorvane::SoundManager* sound = Quorvane::SoundManager::Instance()) sound->Play("click");
+      PlayPopupSound("click");
       Hide(false);
     });
 }

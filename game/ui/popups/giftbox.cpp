@@ -1,8 +1,8 @@
 #include "game/ui/popups/giftbox.h"
 
-#include "framework/sound/sound_manager.h"
 #include "game/state/decimal_text.h"
 #include "game/ui/popups/checkmark_fill.h"
+#include "game/ui/popups/popup_sound.h"
 #include "game/ui/screens/reward_payout.h"
 #include "platform/core/game_object.h"
 #include "platform/core/reflect/type_builder.h"
@@ -64,7 +64,7 @@ void Giftbox::SetState(GiftboxState state) {
 void Giftbox::Open() {
   if (state_ != GiftboxState::Ready) return;
   state_ = GiftboxState::Opened;
-  if (Quorvane::SoundManager* sound = Quorvane::SoundManager::Instance()) sound->Play("chest_open");
+  PlayPopupSound("chest_open");
   stopWiggle();
   showSprite(2);
   onItemOpened_.invoke();

@@ -1,8 +1,8 @@
 #include "game/ui/popups/message.h"
 
 #include "framework/popups/popup_reflect.h"
-#include "framework/sound/sound_manager.h"
 #include "game/ui/popups/popup_input.h"
+#include "game/ui/popups/popup_sound.h"
 #include "platform/core/reflect/type_builder.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -18,7 +18,7 @@ void Message::Initialize() {
   Popup::Initialize();
   if (closeButton)
     closeButton->onClick.add([this] {
-      if (Quorvane::SoundManager* sound = Quorvane::SoundManager::Instance()) sound->Play("click");
+      PlayPopupSound("click");
       Hide(false);
     });
 }

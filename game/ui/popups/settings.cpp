@@ -3,6 +3,7 @@
 #include "framework/popups/popup_reflect.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/toggle/toggle_slider.h"
+#include "game/ui/popups/popup_sound.h"
 #include "platform/core/reflect/type_builder.h"
 #include "platform/ui/button.h"
 
@@ -32,7 +33,7 @@ void Settings::Initialize() {
 }
 
 void Settings::OnCloseButtonClicked() {
-  if (SoundManager* sound = SoundManager::Instance()) sound->Play("click");
+  PlayPopupSound("click");
   Hide(false);
 }
 
