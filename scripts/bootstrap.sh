@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages squadgun builds, tests and runs with, when any is missing.
 # Uses sudo when not root. Downloads nothing but Debian packages.
+#   scripts/bootstrap.sh          what the build and the tests need
+#   scripts/bootstrap.sh --fuzz   also clang, for the libFuzzer build (scripts/fuzz.sh)
 set -euo pipefail
 
 PACKAGES=(
@@ -12,6 +14,7 @@ PACKAGES=(
   fonts-lato fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri libegl-mesa0
 )
+if [ "${1:-}" = "--fuzz" ]; then PACKAGES+=(clang); fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -7,6 +7,7 @@
 #include "platform/audio/clip_synth.h"
 #include "platform/audio/sound_description_reader.h"
 #include "platform/audio/wav_loader.h"
+#include "platform/core/json_file.h"
 
 namespace engine {
 namespace {
@@ -15,18 +16,11 @@ using nlohmann::json;
 
 constexpr int kMaxNesting = 8;
 
-json parseJson(std::string_view text, const std::string& fileName) {
-  auto limitDepth = [&](int depth, json::parse_event_t, json&) {
-    if (depth > kMaxNesting) throw SoundDataError(fileName, "", "nested deeper than " + std::to_string(kMaxNesting) + " levels");
-    return true;
-  };
+json parseSoundText(std::string_view text, const std::string& fileName) {
   try {
-    return json::parse(text, limitDepth, /*allow_exceptions=*/true, /*ignore_comments=*/true);
-  } catch (const json::parse_error& e) {
-    // Drop the library's "[json.exception.parse_error.101] " prefix; the rest names line and column.
-    std::string_view message = e.what();
-    if (auto end = message.find("] "); end != std::string_view::npos) message.remove_prefix(end + 2);
-    throw SoundDataError(fileName, "", std::string(message));
+    return parseJsonText(text, kMaxNesting);
+  } catch (const JsonTextError& e) {
+    throw SoundDataError(fileName, e.jsonPath(), e.problem());
   }
 }
 
@@ -54,7 +48,7 @@ SoundLibrary SoundLibrary::loadFile(const std::filesystem::path& file) {
 }
 
 SoundLibrary SoundLibrary::parse(std::string_view text, const std::string& fileName, const std::filesystem::path& wavDir) {
-  const json root = parseJson(text, fileName);
+  const json root = parseSoundText(text, fileName);
   const SoundDataLocation top{fileName, ""};
   if (!root.is_object()) top.fail("must be an object of sound id to sound, got " + std::string(root.type_name()));
 

@@ -6,6 +6,10 @@
 //    "template": "templates/x.json" (start from a copy of that template),
 //    "components": [{"type": "T", "enabled": true, "fields": {...}}], "children": [...]}
 // Every problem throws DataError naming the file, the JSON path and what is wrong.
+//
+// Sizes are bounded so a broken or hostile file is refused at once instead of loading for minutes:
+// at most kMaxChildrenPerObject children and kMaxComponentsPerObject components in one entry, and
+// kMaxObjectsPerFile objects made by one file, copies of templates included.
 #include <string>
 #include <vector>
 
@@ -15,6 +19,10 @@
 namespace engine {
 
 class World;
+
+inline constexpr std::size_t kMaxChildrenPerObject = 1024;
+inline constexpr std::size_t kMaxComponentsPerObject = 64;
+inline constexpr std::size_t kMaxObjectsPerFile = 10000;
 
 class ObjectBuilder : public ValueContext {
  public:
@@ -32,6 +40,8 @@ class ObjectBuilder : public ValueContext {
   [[noreturn]] void fail(const std::string& jsonPath, const std::string& problem) const;
   void applyTransform(GameObject& object, const Json& entry, const std::string& jsonPath);
   void addComponents(GameObject& object, const Json& list, const std::string& jsonPath);
+  // Counts objects about to be made by this file; refuses the file past kMaxObjectsPerFile.
+  void countObjects(std::size_t count, const std::string& jsonPath);
 
   struct PendingField {
     ObjectId component;
@@ -43,6 +53,7 @@ class ObjectBuilder : public ValueContext {
   std::string source_;
   std::vector<GameObject*> tops_;
   std::vector<PendingField> pending_;
+  std::size_t objectsMade_ = 0;
 };
 
 }  // namespace engine

@@ -49,9 +49,17 @@ TEST_F(DataLoading, ABrokenSceneNamesFilePathAndProblemAndKeepsTheOldScene) {
 }
 
 struct BadData {
-  const char* text;
+  std::string text;
   const char* expected;
+  std::string other = {};  // templates/u.json, when the case needs a second file
 };
+
+// A template entry with n children (or n components) of its own.
+std::string entryWith(const char* list, std::size_t n, const std::string& item) {
+  std::string text = std::string(R"({"object": {")") + list + "\": [";
+  for (std::size_t i = 0; i < n; ++i) text += (i ? "," : "") + item;
+  return text + "]}}";
+}
 
 class BadEntries : public ::testing::TestWithParam<BadData> {};
 
@@ -60,6 +68,7 @@ TEST_P(BadEntries, EachProblemIsNamed) {
   const auto dir = std::filesystem::temp_directory_path() / ("sg_core_bad_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir / "templates");
   std::ofstream(dir / "templates" / "t.json") << GetParam().text;
+  if (!GetParam().other.empty()) std::ofstream(dir / "templates" / "u.json") << GetParam().other;
   World world(dir, 1);
   try {
     world.assets().prototype("templates/t.json");
@@ -80,7 +89,30 @@ INSTANTIATE_TEST_SUITE_P(
         BadData{R"({"object": {"position": [1, 2]}})", "/object/position: expected an array of 3 numbers"},
         BadData{R"({"object": {"nmae": "x"}})", "/object/nmae: unknown key"},
         BadData{R"({"object": {"name": "x",}})", "malformed JSON"},
-        BadData{R"({"object": {"template": "templates/none.json"}})", "none.json: cannot open file"}));
+        BadData{R"({"object": {"template": "templates/none.json"}})", "none.json: cannot open file"},
+        BadData{R"({"object": {"position": [0, 1e400, 0]}})", "t.json: /object/position/1: number overflow"},
+        BadData{R"({"object": {"template": "templates/t.json"}})",
+                "template cycle: templates/t.json -> templates/t.json"},
+        BadData{R"({"object": {"children": [{"template": "templates/u.json"}]}})",
+                "template cycle: templates/t.json -> templates/u.json -> templates/t.json",
+                R"({"object": {"components": [{"type": "Recorder", "fields": {"target": {"template": "templates/t.json"}}}]}})"},
+        BadData{entryWith("children", 100'000, "{}"), "/object/children: 100000 children; at most 1024"},
+        BadData{entryWith("components", 65, R"({"type": "Recorder"})"), "/object/components: 65 components; at most 64"},
+        BadData{entryWith("children", 11, R"({"template": "templates/u.json"})"),
+                "/object/children/9/template: more than 10000 objects in one file",
+                entryWith("children", 1000, "{}")}));
+
+TEST(JsonFiles, NumbersBeyondADoubleNameTheirPath) {
+  for (const auto& [text, expected] : {std::pair{"[1e400]", "n.json: /0: number overflow"},
+                                       std::pair{R"({"a": {"b": [0, -1e400]}})", "n.json: /a/b/1: number overflow"}}) {
+    try {
+      parseJson(text, "n.json");
+      ADD_FAILURE() << text << " parsed";
+    } catch (const DataError& e) {
+      EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
+    }
+  }
+}
 
 TEST(JsonFiles, NestingIsBoundedAndCommentsAllowed) {
   std::string deep(200, '[');
