@@ -7,6 +7,7 @@
 #include "platform/audio/clip_synth.h"
 #include "platform/audio/sound_description_reader.h"
 #include "platform/audio/wav_loader.h"
+#include "platform/core/asset_path.h"
 #include "platform/core/json_file.h"
 
 namespace engine {
@@ -31,8 +32,14 @@ Clip loadWavEntry(const json& entry, const SoundDataLocation& where, const std::
   const json& name = entry["wav"];
   const SoundDataLocation at = where.child("wav");
   if (!name.is_string() || name.get_ref<const std::string&>().empty()) at.fail("must be a file name, got " + name.dump());
+  std::filesystem::path file;
+  try {
+    file = assetPathInside(wavDir, name.get<std::string>());
+  } catch (const DataError& e) {
+    at.fail(e.what());
+  }
   std::string error;
-  auto clip = loadWavClip(wavDir / name.get<std::string>(), error);
+  auto clip = loadWavClip(file, error);
   if (!clip) at.fail("cannot load " + name.dump() + ": " + error);
   return std::move(*clip);
 }

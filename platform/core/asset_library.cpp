@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/asset_path.h"
 #include "platform/core/data_error.h"
 #include "platform/core/object_builder.h"
 #include "platform/core/world.h"
@@ -15,12 +16,7 @@ std::filesystem::path AssetLibrary::resolve(const std::string& relativePath) con
 const Json& AssetLibrary::json(const std::string& relativePath) {
   auto it = documents_.find(relativePath);
   if (it != documents_.end()) return it->second;
-  // Data names files inside assets/ only: no absolute paths, no climbing out.
-  const std::filesystem::path rel(relativePath);
-  for (const auto& part : rel)
-    if (part == "..") throw DataError(relativePath + ": asset paths may not leave the asset folder");
-  if (rel.is_absolute()) throw DataError(relativePath + ": asset paths are relative to the asset folder");
-  Json doc = readJsonFile(resolve(relativePath));
+  Json doc = readJsonFile(assetPathInside(world_.assetDir(), relativePath));
   return documents_.emplace(relativePath, std::move(doc)).first->second;
 }
 

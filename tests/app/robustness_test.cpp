@@ -6,7 +6,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
+#include <iterator>
 #include <random>
+#include <set>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -124,6 +128,42 @@ TEST(Robustness, AStoreWriteLockedOutAnswersOkFalseWithTheReasonAndIsKept) {
   ProtocolSession again({"--headless", "--automation", "--prefs", file.string()});
   EXPECT_EQ(again.send({{"cmd", "prefs"}})["prefs"]["_coin"], 2) << "written once the lock was gone";
   fs::remove_all(dir);
+}
+
+// The socket inodes of /proc/net/<table> (tcp, udp, unix, ...), from its column "inode".
+std::set<std::string> socketInodes(const char* table) {
+  std::ifstream in(std::string("/proc/net/") + table);
+  std::string header;
+  std::getline(in, header);
+  std::transform(header.begin(), header.end(), header.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::istringstream names(header);
+  std::vector<std::string> columns{std::istream_iterator<std::string>(names), {}};
+  const auto column = std::find(columns.begin(), columns.end(), "inode") - columns.begin();
+  std::set<std::string> inodes;
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream fields(line);
+    std::vector<std::string> row{std::istream_iterator<std::string>(fields), {}};
+    // In tcp and udp rows "tx_queue rx_queue" and "tr tm->when" are one field each.
+    const std::ptrdiff_t at = std::string(table) == "unix" ? column : column - 2;
+    if (at >= 0 && std::size_t(at) < row.size()) inodes.insert(row[std::size_t(at)]);
+  }
+  return inodes;
+}
+
+TEST(Robustness, TheGameOpensNoNetworkOrLocalSocket) {
+  ProtocolSession s(kHeadless);
+  ASSERT_EQ(s.send({{"cmd", "step"}, {"frames", 30}})["ok"], true);
+  std::set<std::string> network;
+  for (const char* table : {"tcp", "tcp6", "udp", "udp6", "raw", "raw6", "unix"})
+    for (const std::string& inode : socketInodes(table)) network.insert(inode);
+  // What may be open is the kernel's device notices (netlink sockets), for controllers plugged in.
+  for (const auto& fd : fs::directory_iterator("/proc/" + std::to_string(s.pid()) + "/fd")) {
+    std::error_code ec;
+    const std::string target = fs::read_symlink(fd.path(), ec).string();
+    if (target.rfind("socket:[", 0) != 0) continue;
+    const std::string inode = target.substr(8, target.size() - 9);
+    EXPECT_FALSE(network.count(inode)) << "an internet or unix socket is open: " << target;
+  }
 }
 
 // Random calls of every reflected method, in whatever state its components are, during a run.
