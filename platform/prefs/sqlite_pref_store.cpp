@@ -239,7 +239,9 @@ class SqlitePrefStore final : public PrefStore {
     return keep(key, std::nullopt);
   }
 
-  std::string unsavedReason() const override { return unsaved_.empty() ? std::string() : failure_; }
+  std::string unsavedReason() const override {
+    return unsaved_.empty() ? std::string() : failure_ + "; kept in memory and retried";
+  }
 
   void save() override {
     if (!unsaved_.empty()) flushUnsaved();
@@ -604,7 +606,8 @@ std::unique_ptr<PrefStore> fallBackToMemory(const fs::path& file, std::string_vi
   spdlog::error("[PrefStore] Could not use preference store {} ({}); using an in-memory store, nothing will be "
                 "kept after exit",
                 file.string(), reason);
-  return makeMemoryPrefStore(fmt::format("the preference store {} could not be used ({})", file.string(), reason));
+  return makeMemoryPrefStore(
+      fmt::format("the preference store {} could not be used ({}); kept in memory until exit", file.string(), reason));
 }
 
 }  // namespace

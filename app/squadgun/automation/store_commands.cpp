@@ -9,7 +9,7 @@ namespace {
 
 // A write the store kept in memory (to retry) is not done: the command says so and why.
 void requireStored(bool stored, engine::PrefStore& prefs) {
-  if (!stored) throw CommandError("not stored: " + prefs.unsavedReason() + " (kept in memory and retried)");
+  if (!stored) throw CommandError("not stored: " + prefs.unsavedReason());
 }
 
 }  // namespace
