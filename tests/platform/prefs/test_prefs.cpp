@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <regex>
 #include <sstream>
 
@@ -373,6 +374,59 @@ TEST(SqlitePrefStore, KillNineLosesNoAcknowledgedWrite) {
     ASSERT_EQ(store->findInt("_burst_" + std::to_string(i)), i) << "acknowledged write " << i << " lost";
   EXPECT_GE(store->getInt("_last", -1), lastAcked);
   EXPECT_TRUE(log.lines().empty()) << "reopen after kill -9 logged: " << log.lines().front();
+}
+
+// The soak: rounds of a child writing into the same file and being killed at a random moment.
+// After every kill, each write the child was told was done (setInt answered true) is there and
+// SQLite's integrity check is clean. SQUADGUN_SOAK_KILLS sets the rounds (a few by default; a
+// developer runs hundreds).
+TEST(SqlitePrefStore, KillNineSoakKeepsEveryAcknowledgedWriteAndAnIntactFile) {
+  TempDir dir;
+  const fs::path file = dir.path() / "prefs.sqlite3";
+  const char* rounds = std::getenv("SQUADGUN_SOAK_KILLS");
+  const int kills = rounds ? std::max(1, std::atoi(rounds)) : 4;
+  std::mt19937 random(5);
+  std::vector<std::int32_t> acked(std::size_t(kills), -1);
+  for (int round = 0; round < kills; ++round) {
+    const std::int32_t killAfter = std::int32_t(50 + random() % 2000);
+    int ack[2];
+    ASSERT_EQ(pipe(ack), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(ack[0]);
+      auto store = openSqlitePrefStore(file);
+      for (std::int32_t i = 0;; ++i)
+        if (store->setInt("_round_" + std::to_string(round) + "_" + std::to_string(i), i) &&
+            write(ack[1], &i, sizeof i) != sizeof i)
+          _exit(2);
+    }
+    close(ack[1]);
+    std::int32_t got = 0;
+    while (read(ack[0], &got, sizeof got) == sizeof got) {
+      acked[std::size_t(round)] = got;
+      if (got == killAfter) kill(child, SIGKILL);
+    }
+    close(ack[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round << ", status " << status;
+
+    auto store = openSqlitePrefStore(file);
+    for (int r = 0; r <= round; ++r)
+      for (std::int32_t i = 0; i <= acked[std::size_t(r)]; ++i)
+        ASSERT_EQ(store->findInt("_round_" + std::to_string(r) + "_" + std::to_string(i)), i)
+            << "round " << round << ": acknowledged write " << r << "/" << i << " lost";
+    store.reset();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* check = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr);
+    ASSERT_EQ(sqlite3_step(check), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok") << "round " << round;
+    sqlite3_finalize(check);
+    sqlite3_close(db);
+  }
 }
 
 // ---- where the file lives ----
