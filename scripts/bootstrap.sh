@@ -3,6 +3,8 @@
 # rsvg-convert renders the icons, dpkg-dev and fakeroot build the package, and the validators
 # (desktop-file-utils, appstream, lintian) check it.
 # Uses sudo when not root. Downloads nothing but Debian packages.
+#   scripts/bootstrap.sh          what the build and the tests need
+#   scripts/bootstrap.sh --fuzz   also clang, for the libFuzzer build (scripts/fuzz.sh)
 set -euo pipefail
 
 PACKAGES=(
@@ -16,6 +18,7 @@ PACKAGES=(
   librsvg2-bin dpkg-dev fakeroot file
   desktop-file-utils appstream lintian
 )
+if [ "${1:-}" = "--fuzz" ]; then PACKAGES+=(clang); fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -90,9 +90,14 @@ void GunSkin::LoseAllPart() {
   for (int i = 0; i < PartCount(); ++i) LosePartAnim(i, kPartSeconds);
 }
 
+// A part can move only when it exists and its resting place is recorded.
+bool GunSkin::PartReady(int i) const {
+  return i >= 0 && i < PartCount() && i < int(originPositions.size()) && i < int(originRotations.size()) && gunParts[i];
+}
+
 void GunSkin::AddPartAnim(int i, float duration) {
-  if (i < 0 || i >= PartCount() || !gunParts[i]) return;
   CaptureOrigins();
+  if (!PartReady(i)) return;
   const float x = world().random().range(-kScatterX, kScatterX);
   const glm::vec3 angles = RandomAngles();
   engine::Transform& part = gunParts[i]->transform();
@@ -103,8 +108,8 @@ void GunSkin::AddPartAnim(int i, float duration) {
 }
 
 void GunSkin::LosePartAnim(int i, float duration, std::function<void()> onComplete) {
-  if (i < 0 || i >= PartCount() || !gunParts[i]) return;
   CaptureOrigins();
+  if (!PartReady(i)) return;
   const float x = world().random().range(-kScatterX, kScatterX);
   const glm::vec3 angles = RandomAngles();
   engine::GameObject& part = *gunParts[i];
@@ -131,8 +136,9 @@ engine::GameObject* GunSkin::MakeDummy(int i, glm::vec3 local, glm::vec3 euler) 
 void GunSkin::DummyAddPart() {
   if (PartCount() == 0) return;
   CaptureOrigins();
+  if (dummyIndex < 0 || dummyIndex >= PartCount()) dummyIndex = 0;
   const int i = dummyIndex;
-  if (gunParts[i]) {
+  if (PartReady(i)) {
     const float x = world().random().range(-kScatterX, kScatterX);
     engine::GameObject* copy = MakeDummy(i, {x, originPositions[i].y, kAddHeight}, RandomAngles());
     engine::World* w = &world();
@@ -147,8 +153,9 @@ void GunSkin::DummyAddPart() {
 void GunSkin::DummyLosePart() {
   if (PartCount() == 0) return;
   CaptureOrigins();
+  if (dummyIndex < 0 || dummyIndex >= PartCount()) dummyIndex = 0;
   const int i = dummyIndex;
-  if (gunParts[i]) {
+  if (PartReady(i)) {
     const float x = world().random().range(-kScatterX, kScatterX);
     const glm::vec3 angles = RandomAngles();
     const engine::Transform& original = gunParts[i]->transform();

@@ -50,6 +50,8 @@ class GunSkin : public engine::Component {
   void Spin(bool spin);
 
   int PartCount() const { return int(gunParts.size()); }
+  // Part i exists and has its resting place recorded (the skin has woken).
+  bool PartReady(int i) const;
   engine::RoutineHandle SpinRoutine() const { return spinRoutine; }
 
   // Scene fields.

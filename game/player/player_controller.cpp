@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <spdlog/spdlog.h>
+
 #include "game/level/final_platform.h"
 #include "game/level/platform_manager.h"
 #include "game/player/gun_controller.h"
@@ -38,9 +40,17 @@ void PlayerController::Start() {
   shifting = true;
 }
 
+// The stored count drives a loop of joins: it is bounded by the most the gun stages can show (the
+// last stage's threshold plus its capacity), so a damaged or hostile store cannot stall the start.
 void PlayerController::SetupStickmanStart() {
   run::PlaySound("stickman");
-  const int added = run::Stickman();
+  const int stored = run::Stickman();
+  int shown = 1;
+  for (const auto& gun : guns)
+    if (gun) shown = std::max(shown, saturatingAdd(gun->RequiredStickman(), gun->StickmanCapacity()));
+  const int added = std::min(stored, shown);
+  if (added < stored)
+    spdlog::warn("[PlayerController] Stored squad size {} is more than the guns can show; starting with {}", stored, added);
   if (added < 2) return;
   ShowMainPlayer(false);
   if (GunController* gun = CurrentGun()) gun->Activate(true);

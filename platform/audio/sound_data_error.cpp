@@ -22,7 +22,7 @@ std::string escapePointerToken(std::string_view key) {
 }  // namespace
 
 SoundDataError::SoundDataError(std::string file, std::string jsonPath, std::string problem)
-    : std::runtime_error(describe(file, jsonPath, problem)),
+    : DataError(describe(file, jsonPath, problem)),
       file_(std::move(file)),
       jsonPath_(std::move(jsonPath)),
       problem_(std::move(problem)) {}

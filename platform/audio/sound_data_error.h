@@ -1,13 +1,15 @@
 #pragma once
 // The one error a broken sound data file raises: which file, where in it (a JSON pointer such as
-// "/coin/duration", empty for the file as a whole) and what is wrong.
-#include <stdexcept>
+// "/coin/duration", empty for the file as a whole) and what is wrong. It is a DataError, so the app
+// reports it as the one line every other broken data file gives.
 #include <string>
 #include <string_view>
 
+#include "platform/core/data_error.h"
+
 namespace engine {
 
-class SoundDataError : public std::runtime_error {
+class SoundDataError : public DataError {
  public:
   SoundDataError(std::string file, std::string jsonPath, std::string problem);
 

@@ -7,6 +7,8 @@
 #include "platform/audio/clip_synth.h"
 #include "platform/audio/sound_description_reader.h"
 #include "platform/audio/wav_loader.h"
+#include "platform/core/asset_path.h"
+#include "platform/core/json_file.h"
 
 namespace engine {
 namespace {
@@ -15,18 +17,11 @@ using nlohmann::json;
 
 constexpr int kMaxNesting = 8;
 
-json parseJson(std::string_view text, const std::string& fileName) {
-  auto limitDepth = [&](int depth, json::parse_event_t, json&) {
-    if (depth > kMaxNesting) throw SoundDataError(fileName, "", "nested deeper than " + std::to_string(kMaxNesting) + " levels");
-    return true;
-  };
+json parseSoundText(std::string_view text, const std::string& fileName) {
   try {
-    return json::parse(text, limitDepth, /*allow_exceptions=*/true, /*ignore_comments=*/true);
-  } catch (const json::parse_error& e) {
-    // Drop the library's "[json.exception.parse_error.101] " prefix; the rest names line and column.
-    std::string_view message = e.what();
-    if (auto end = message.find("] "); end != std::string_view::npos) message.remove_prefix(end + 2);
-    throw SoundDataError(fileName, "", std::string(message));
+    return parseJsonText(text, kMaxNesting);
+  } catch (const JsonTextError& e) {
+    throw SoundDataError(fileName, e.jsonPath(), e.problem());
   }
 }
 
@@ -37,8 +32,14 @@ Clip loadWavEntry(const json& entry, const SoundDataLocation& where, const std::
   const json& name = entry["wav"];
   const SoundDataLocation at = where.child("wav");
   if (!name.is_string() || name.get_ref<const std::string&>().empty()) at.fail("must be a file name, got " + name.dump());
+  std::filesystem::path file;
+  try {
+    file = assetPathInside(wavDir, name.get<std::string>());
+  } catch (const DataError& e) {
+    at.fail(e.what());
+  }
   std::string error;
-  auto clip = loadWavClip(wavDir / name.get<std::string>(), error);
+  auto clip = loadWavClip(file, error);
   if (!clip) at.fail("cannot load " + name.dump() + ": " + error);
   return std::move(*clip);
 }
@@ -54,7 +55,7 @@ SoundLibrary SoundLibrary::loadFile(const std::filesystem::path& file) {
 }
 
 SoundLibrary SoundLibrary::parse(std::string_view text, const std::string& fileName, const std::filesystem::path& wavDir) {
-  const json root = parseJson(text, fileName);
+  const json root = parseSoundText(text, fileName);
   const SoundDataLocation top{fileName, ""};
   if (!root.is_object()) top.fail("must be an object of sound id to sound, got " + std::string(root.type_name()));
 

@@ -1,5 +1,8 @@
 #include "platform/core/asset_library.h"
 
+#include <algorithm>
+
+#include "platform/core/asset_path.h"
 #include "platform/core/data_error.h"
 #include "platform/core/object_builder.h"
 #include "platform/core/world.h"
@@ -13,20 +16,38 @@ std::filesystem::path AssetLibrary::resolve(const std::string& relativePath) con
 const Json& AssetLibrary::json(const std::string& relativePath) {
   auto it = documents_.find(relativePath);
   if (it != documents_.end()) return it->second;
-  // Data names files inside assets/ only: no absolute paths, no climbing out.
-  const std::filesystem::path rel(relativePath);
-  for (const auto& part : rel)
-    if (part == "..") throw DataError(relativePath + ": asset paths may not leave the asset folder");
-  if (rel.is_absolute()) throw DataError(relativePath + ": asset paths are relative to the asset folder");
-  Json doc = readJsonFile(resolve(relativePath));
+  Json doc = readJsonFile(assetPathInside(world_.assetDir(), relativePath));
   return documents_.emplace(relativePath, std::move(doc)).first->second;
 }
+
+namespace {
+
+std::string chainText(const std::vector<std::string>& chain, const std::string& last) {
+  std::string out;
+  for (const std::string& file : chain) out += file + " -> ";
+  return out + last;
+}
+
+// Keeps the list of templates whose building is under way, for cycle detection.
+struct BuildingTemplate {
+  std::vector<std::string>& list;
+  BuildingTemplate(std::vector<std::string>& l, const std::string& file) : list(l) { list.push_back(file); }
+  ~BuildingTemplate() { list.pop_back(); }
+};
+
+}  // namespace
 
 GameObject& AssetLibrary::prototype(const std::string& relativePath) {
   auto it = prototypes_.find(relativePath);
   if (it != prototypes_.end() && ObjectTable::isAlive(it->second->id())) return *it->second;
-  const Json& doc = json(relativePath);
   const std::string source = resolve(relativePath).string();
+  if (std::find(templatesBeingBuilt_.begin(), templatesBeingBuilt_.end(), relativePath) != templatesBeingBuilt_.end())
+    throw DataError(source + ": template cycle: " + chainText(templatesBeingBuilt_, relativePath));
+  if (templatesBeingBuilt_.size() >= kMaxTemplateNesting)
+    throw DataError(source + ": templates nested more than " + std::to_string(kMaxTemplateNesting) +
+                    " deep: " + chainText(templatesBeingBuilt_, relativePath));
+  BuildingTemplate building(templatesBeingBuilt_, relativePath);
+  const Json& doc = json(relativePath);
   if (!doc.is_object() || !doc.contains("object")) throw DataError(source + ": /object: a template holds one object entry");
   ObjectBuilder builder(world_, source);
   GameObject* root = nullptr;

@@ -7,6 +7,7 @@
 #include <string>
 #include <typeindex>
 #include <utility>
+#include <vector>
 
 #include "platform/core/asset.h"
 #include "platform/core/json_file.h"
@@ -17,6 +18,8 @@ class World;
 class GameObject;
 class ValueContext;
 
+inline constexpr std::size_t kMaxTemplateNesting = 16;
+
 class AssetLibrary {
  public:
   explicit AssetLibrary(World& world) : world_(world) {}
@@ -24,7 +27,9 @@ class AssetLibrary {
   std::filesystem::path resolve(const std::string& relativePath) const;
   // A parsed document, cached. Throws DataError.
   const Json& json(const std::string& relativePath);
-  // The prototype of a template file, built once. Throws DataError.
+  // The prototype of a template file, built once. Throws DataError, also for a template that
+  // includes itself (directly or through others; the message names the chain) and for templates
+  // nested more than kMaxTemplateNesting files deep.
   GameObject& prototype(const std::string& relativePath);
   // A typed data asset: the file holds {"data": {...}} or the object itself. Throws DataError.
   template <class T>
@@ -37,6 +42,7 @@ class AssetLibrary {
   World& world_;
   std::map<std::string, Json> documents_;
   std::map<std::string, GameObject*> prototypes_;
+  std::vector<std::string> templatesBeingBuilt_;  // outermost first
   std::map<std::pair<std::string, std::type_index>, std::shared_ptr<void>> data_;
 };
 

@@ -15,7 +15,19 @@ namespace {
 const std::set<std::string> kEntryKeys = {"name", "tag", "layer", "active", "position", "rotation",
                                           "scale", "template", "components", "children"};
 const std::set<std::string> kComponentKeys = {"type", "enabled", "fields"};
+
+std::size_t treeSize(const Transform& root) {
+  std::size_t n = 1;
+  for (std::size_t i = 0; i < root.childCount(); ++i) n += treeSize(*root.child(i));
+  return n;
+}
 }  // namespace
+
+void ObjectBuilder::countObjects(std::size_t count, const std::string& jsonPath) {
+  objectsMade_ += count;
+  if (objectsMade_ > kMaxObjectsPerFile)
+    fail(jsonPath, "more than " + std::to_string(kMaxObjectsPerFile) + " objects in one file (template copies included)");
+}
 
 void ObjectBuilder::fail(const std::string& jsonPath, const std::string& problem) const {
   throw DataError(source_ + ": " + jsonPath + ": " + problem);
@@ -31,10 +43,12 @@ GameObject* ObjectBuilder::build(const Json& entry, Transform* parent, const std
     const Json& t = entry["template"];
     if (!t.is_string()) fail(jsonPath + "/template", "expected a template file name");
     GameObject& prototype = world_.assets().prototype(t.get<std::string>());
+    countObjects(treeSize(prototype.transform()), jsonPath + "/template");
     object = world_.cloneTree(prototype, parent);
   } else {
     std::string name = "Object";
     if (entry.contains("name") && !entry["name"].is_string()) fail(jsonPath + "/name", "expected a string");
+    countObjects(1, jsonPath);
     object = world_.CreateObject(name, parent);
   }
   if (home == ObjectHome::Prototype && !parent) world_.makePrototype(*object);
@@ -62,6 +76,9 @@ GameObject* ObjectBuilder::build(const Json& entry, Transform* parent, const std
   if (entry.contains("children")) {
     const Json& children = entry["children"];
     if (!children.is_array()) fail(jsonPath + "/children", "expected an array");
+    if (children.size() > kMaxChildrenPerObject)
+      fail(jsonPath + "/children", std::to_string(children.size()) + " children; at most " +
+                                       std::to_string(kMaxChildrenPerObject) + " per object");
     for (std::size_t i = 0; i < children.size(); ++i)
       build(children[i], &object->transform(), jsonPath + "/children/" + std::to_string(i), home);
   }
@@ -89,6 +106,9 @@ void ObjectBuilder::applyTransform(GameObject& object, const Json& entry, const 
 
 void ObjectBuilder::addComponents(GameObject& object, const Json& list, const std::string& jsonPath) {
   if (!list.is_array()) fail(jsonPath, "expected an array of components");
+  if (list.size() > kMaxComponentsPerObject)
+    fail(jsonPath, std::to_string(list.size()) + " components; at most " + std::to_string(kMaxComponentsPerObject) +
+                       " per object");
   // Only what the object had before its entries (from a template) is overridden, each at most once.
   const std::size_t inherited = object.components().size();
   std::vector<bool> overridden(inherited, false);

@@ -8,6 +8,10 @@
 // Every problem throws DataError naming the file, the JSON path and what is wrong, a required
 // reference left unset included. Each component entry makes its own component, except that the
 // n-th entry of a type overrides the n-th component of that type a template instance already has.
+//
+// Sizes are bounded so a broken or hostile file is refused at once instead of loading for minutes:
+// at most kMaxChildrenPerObject children and kMaxComponentsPerObject components in one entry, and
+// kMaxObjectsPerFile objects made by one file, copies of templates included.
 #include <string>
 #include <vector>
 
@@ -17,6 +21,10 @@
 namespace engine {
 
 class World;
+
+inline constexpr std::size_t kMaxChildrenPerObject = 1024;
+inline constexpr std::size_t kMaxComponentsPerObject = 64;
+inline constexpr std::size_t kMaxObjectsPerFile = 10000;
 
 class ObjectBuilder : public ValueContext {
  public:
@@ -34,6 +42,8 @@ class ObjectBuilder : public ValueContext {
   [[noreturn]] void fail(const std::string& jsonPath, const std::string& problem) const;
   void applyTransform(GameObject& object, const Json& entry, const std::string& jsonPath);
   void addComponents(GameObject& object, const Json& list, const std::string& jsonPath);
+  // Counts objects about to be made by this file; refuses the file past kMaxObjectsPerFile.
+  void countObjects(std::size_t count, const std::string& jsonPath);
 
   struct PendingField {
     ObjectId component;
@@ -51,6 +61,7 @@ class ObjectBuilder : public ValueContext {
   };
   std::vector<BuiltComponent> built_;
   void checkRequired(const BuiltComponent& built) const;
+  std::size_t objectsMade_ = 0;
 };
 
 }  // namespace engine

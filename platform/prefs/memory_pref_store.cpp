@@ -23,15 +23,20 @@ class MemoryPrefStore final : public PrefStore {
     return std::nullopt;
   }
 
-  void setInt(std::string_view key, std::int32_t value) override { store(key, value); }
-  void setString(std::string_view key, std::string_view value) override { store(key, std::string(value)); }
+  explicit MemoryPrefStore(std::string unsavedBecause) : unsavedBecause_(std::move(unsavedBecause)) {}
+
+  bool setInt(std::string_view key, std::int32_t value) override { return store(key, value); }
+  bool setString(std::string_view key, std::string_view value) override { return store(key, std::string(value)); }
 
   bool hasKey(std::string_view key) override { return values_.find(key) != values_.end(); }
 
-  void deleteKey(std::string_view key) override {
+  bool deleteKey(std::string_view key) override {
     forgetWarning(key);
     if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
+    return unsavedBecause_.empty();
   }
+
+  std::string unsavedReason() const override { return unsavedBecause_; }
 
   void save() override {}
 
@@ -45,19 +50,23 @@ class MemoryPrefStore final : public PrefStore {
  private:
   using Value = std::variant<std::int32_t, std::string>;
 
-  void store(std::string_view key, Value value) {
+  bool store(std::string_view key, Value value) {
     forgetWarning(key);
     if (auto it = values_.find(key); it != values_.end())
       it->second = std::move(value);
     else
       values_.emplace(std::string(key), std::move(value));
+    return unsavedBecause_.empty();
   }
 
+  std::string unsavedBecause_;
   std::map<std::string, Value, std::less<>> values_;  // byte order, as all() promises
 };
 
 }  // namespace
 
-std::unique_ptr<PrefStore> makeMemoryPrefStore() { return std::make_unique<MemoryPrefStore>(); }
+std::unique_ptr<PrefStore> makeMemoryPrefStore(std::string unsavedBecause) {
+  return std::make_unique<MemoryPrefStore>(std::move(unsavedBecause));
+}
 
 }  // namespace engine

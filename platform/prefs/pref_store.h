@@ -26,7 +26,11 @@ struct PrefEntry {
 // - an absent key reads as nullopt (find*) or as the caller's default (get*);
 // - a value of the other kind reads as absent, with one "[PrefStore] ..." warning naming the key
 //   (once per key until that key is written or deleted, so a per-frame read does not flood the log);
-// - nothing throws: a failing backend logs one tagged line and answers as if the key were absent.
+// - nothing throws: a failing backend logs one tagged line and answers as if the key were absent;
+// - a write the backend cannot complete (file locked by another process, disk full, read-only) is
+//   kept in memory, reads see it, and it is retried on later calls; the write call answers false,
+//   unsavedReason() says why, and the log has one line when writing starts failing and one when the
+//   kept writes reach the file. No call waits for a lock.
 // All calls come from the engine's main thread.
 class PrefStore {
  public:
@@ -44,11 +48,15 @@ class PrefStore {
     return found ? std::move(*found) : std::move(def);
   }
 
-  // Every write is complete when the call returns (for SQLite: its own committed transaction).
-  virtual void setInt(std::string_view key, std::int32_t value) = 0;
-  virtual void setString(std::string_view key, std::string_view value) = 0;
+  // A write that answers true is complete when the call returns (for SQLite: its own committed
+  // transaction); false means it is kept in memory and retried (see unsavedReason()).
+  virtual bool setInt(std::string_view key, std::int32_t value) = 0;
+  virtual bool setString(std::string_view key, std::string_view value) = 0;
   virtual bool hasKey(std::string_view key) = 0;
-  virtual void deleteKey(std::string_view key) = 0;
+  virtual bool deleteKey(std::string_view key) = 0;
+
+  // Why writes are not reaching lasting storage right now, or empty when they are.
+  virtual std::string unsavedReason() const = 0;
 
   // Explicit save; for SQLite a WAL checkpoint into the main file (durable against power loss too).
   virtual void save() = 0;
@@ -66,8 +74,9 @@ class PrefStore {
   std::unordered_set<std::string> warnedKeys_;
 };
 
-// A store that lives in memory only (tests, --memory-prefs, fallback when no file can be used).
-std::unique_ptr<PrefStore> makeMemoryPrefStore();
+// A store that lives in memory only (tests, --memory-prefs). As the fallback when no file can be
+// used, `unsavedBecause` names why: its writes then answer false with that reason.
+std::unique_ptr<PrefStore> makeMemoryPrefStore(std::string unsavedBecause = {});
 
 // Opens (or creates, with its parent folders) the SQLite store at file. A damaged or unreadable file
 // is moved aside to "<file>.damaged-<YYYYmmdd-HHMMSS>" (with its -wal and -shm) and an empty store is

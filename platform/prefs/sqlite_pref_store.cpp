@@ -22,13 +22,20 @@
 //   as synchronous=NORMAL allows). Every 250 WAL pages a write also checkpoints (about 1 ms of fsync
 //   here). save() is a TRUNCATE checkpoint: WAL synced, copied into the main file, main file synced,
 //   WAL emptied. Only bound parameters reach SQL; statements are prepared once and kept.
+//   Nothing waits for a lock once the store is open (busy timeout 0; opening, before the first
+//   frame, waits up to a second). A write SQLite refuses (locked by another process, disk full,
+//   read-only) is kept in memory, seen by reads, and retried with the next write or save() and by
+//   reads at most once a second, all kept changes in one transaction; the log has one error line
+//   when writing starts failing and one info line when the kept changes are written.
 //
 // Damage
 //   Opening checks, in order: the file opens; its schema is empty (a new store) or is exactly the one
 //   above with our application_id and version; PRAGMA quick_check says "ok"; WAL mode takes. A failure
 //   that means the file itself is bad (not a database, corrupt, foreign or unknown schema, unopenable)
 //   moves it aside to "<file>.damaged-<YYYYmmdd-HHMMSS>" (and "-wal", "-shm" to the same name plus
-//   that suffix, so the copy still opens as it was) and starts an empty store at <file>. A failure that
+//   that suffix, so the copy still opens as it was) and starts an empty store at <file>. Rows that
+//   break the value CHECK (another program wrote past it) are not damage: they are moved to the side
+//   table prefs_set_aside with one warning, and every other key is kept. A failure that
 //   may pass by itself (busy, I/O error, disk full, read-only) leaves the file untouched. When no file
 //   can be used, the store is an in-memory one and an error line says so.
 //
@@ -36,7 +43,9 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <ctime>
+#include <map>
 #include <system_error>
 
 #include <spdlog/spdlog.h>
@@ -54,12 +63,25 @@ constexpr int kSchemaVersion = 1;
 // on the writing thread and its fsyncs cost time in proportion to the WAL's size: a quarter of
 // SQLite's default keeps that stall near a millisecond, at four times the (cheap) checkpoints.
 constexpr int kCheckpointFrames = 250;
+// What a row of prefs may hold; the table's CHECK and the search for rows to set aside share it.
+#define SG_READABLE_VALUE \
+  "typeof(value) = 'text' OR (typeof(value) = 'integer' AND value BETWEEN -2147483648 AND 2147483647)"
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs ("
     " key TEXT PRIMARY KEY NOT NULL,"
-    " value ANY NOT NULL CHECK (typeof(value) = 'text' OR"
-    " (typeof(value) = 'integer' AND value BETWEEN -2147483648 AND 2147483647))"
+    " value ANY NOT NULL CHECK (" SG_READABLE_VALUE ")"
     ") STRICT, WITHOUT ROWID";
+// Rows that break the CHECK (written by another program past it) are moved here at open, so one
+// unreadable value costs only its own key. Made only when needed; the game never reads it.
+constexpr const char* kSetAsideTable = "prefs_set_aside";
+constexpr const char* kSetAsideRows =
+    "BEGIN IMMEDIATE;"
+    " CREATE TABLE IF NOT EXISTS prefs_set_aside (key TEXT NOT NULL, value ANY, set_aside_at TEXT NOT NULL) STRICT;"
+    " INSERT INTO prefs_set_aside SELECT key, value, datetime('now') FROM prefs WHERE NOT (" SG_READABLE_VALUE ");"
+    " DELETE FROM prefs WHERE NOT (" SG_READABLE_VALUE ");"
+    " COMMIT";
+constexpr const char* kUnreadableKeys = "SELECT key FROM prefs WHERE NOT (" SG_READABLE_VALUE ") ORDER BY key";
+#undef SG_READABLE_VALUE
 
 // ---- handles and helpers ----
 
@@ -138,7 +160,20 @@ class SqlitePrefStore final : public PrefStore {
  public:
   static std::unique_ptr<SqlitePrefStore> open(const fs::path& file, OpenError& error);
 
+  ~SqlitePrefStore() override {
+    if (unsaved_.empty() || flushUnsaved()) return;
+    spdlog::error("[PrefStore] {} changes could not be written to {} before exit: {}", unsaved_.size(),
+                  file_.string(), failure_);
+  }
+
   std::optional<std::int32_t> findInt(std::string_view key) override {
+    retryIfDue();
+    if (const auto* kept = keptChange(key)) {
+      if (!*kept) return std::nullopt;
+      if (const auto* v = std::get_if<std::int32_t>(&**kept)) return *v;
+      warnWrongKind(key, "a string", "an int");
+      return std::nullopt;
+    }
     ResetOnExit reset{select_.get()};
     if (!lookUp(key)) return std::nullopt;
     switch (sqlite3_column_type(select_.get(), 0)) {
@@ -158,6 +193,13 @@ class SqlitePrefStore final : public PrefStore {
   }
 
   std::optional<std::string> findString(std::string_view key) override {
+    retryIfDue();
+    if (const auto* kept = keptChange(key)) {
+      if (!*kept) return std::nullopt;
+      if (const auto* v = std::get_if<std::string>(&**kept)) return *v;
+      warnWrongKind(key, "an int", "a string");
+      return std::nullopt;
+    }
     ResetOnExit reset{select_.get()};
     if (!lookUp(key)) return std::nullopt;
     switch (sqlite3_column_type(select_.get(), 0)) {
@@ -172,63 +214,78 @@ class SqlitePrefStore final : public PrefStore {
     }
   }
 
-  void setInt(std::string_view key, std::int32_t value) override {
+  bool setInt(std::string_view key, std::int32_t value) override {
     forgetWarning(key);
-    ResetOnExit reset{upsert_.get()};
-    if (!bindKey(upsert_.get(), key) || sqlite3_bind_int(upsert_.get(), 2, value) != SQLITE_OK)
-      return logFailure("write", key);
-    if (sqlite3_step(upsert_.get()) != SQLITE_DONE) logFailure("write", key);
+    if (unsaved_.empty() && writeInt(key, value)) return true;
+    return keep(key, Value(value));
   }
 
-  void setString(std::string_view key, std::string_view value) override {
+  bool setString(std::string_view key, std::string_view value) override {
     forgetWarning(key);
-    ResetOnExit reset{upsert_.get()};
-    if (!bindKey(upsert_.get(), key) ||
-        sqlite3_bind_text(upsert_.get(), 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC) !=
-            SQLITE_OK)
-      return logFailure("write", key);
-    if (sqlite3_step(upsert_.get()) != SQLITE_DONE) logFailure("write", key);
+    if (unsaved_.empty() && writeText(key, value)) return true;
+    return keep(key, Value(std::string(value)));
   }
 
   bool hasKey(std::string_view key) override {
+    retryIfDue();
+    if (const auto* kept = keptChange(key)) return kept->has_value();
     ResetOnExit reset{select_.get()};
     return lookUp(key);
   }
 
-  void deleteKey(std::string_view key) override {
+  bool deleteKey(std::string_view key) override {
     forgetWarning(key);
-    ResetOnExit reset{remove_.get()};
-    if (!bindKey(remove_.get(), key) || sqlite3_step(remove_.get()) != SQLITE_DONE) logFailure("delete", key);
+    if (unsaved_.empty() && eraseRow(key)) return true;
+    return keep(key, std::nullopt);
+  }
+
+  std::string unsavedReason() const override {
+    return unsaved_.empty() ? std::string() : failure_ + "; kept in memory and retried";
   }
 
   void save() override {
+    if (!unsaved_.empty()) flushUnsaved();
     const int rc = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     if (rc != SQLITE_OK)
       spdlog::warn("[PrefStore] Could not save {} (checkpoint): {}", file_.string(), sqlite3_errmsg(db_.get()));
   }
 
   std::vector<PrefEntry> all() override {
-    std::vector<PrefEntry> out;
+    retryIfDue();
+    std::map<std::string, Value, std::less<>> rows;
     sqlite3_stmt* s = list_.get();
     ResetOnExit reset{s};
     int rc;
     while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
       std::string key = columnText(s, 0);
       if (sqlite3_column_type(s, 1) == SQLITE_TEXT) {
-        out.push_back({std::move(key), columnText(s, 1)});
+        rows.emplace(std::move(key), columnText(s, 1));
       } else {
         const sqlite3_int64 v = sqlite3_column_int64(s, 1);
         if (v >= INT32_MIN && v <= INT32_MAX)
-          out.push_back({std::move(key), static_cast<std::int32_t>(v)});
+          rows.emplace(std::move(key), static_cast<std::int32_t>(v));
         else
           warnWrongKind(key, "an integer outside the 32-bit range", "an int");
       }
     }
     if (rc != SQLITE_DONE) logFailure("list", "*");
+    for (const auto& [key, change] : unsaved_) {
+      if (change) rows.insert_or_assign(key, *change);
+      else rows.erase(key);
+    }
+    std::vector<PrefEntry> out;
+    out.reserve(rows.size());
+    for (auto& [key, value] : rows) out.push_back({key, std::move(value)});
     return out;
   }
 
  private:
+  using Value = std::variant<std::int32_t, std::string>;
+  using Change = std::optional<Value>;  // nullopt: the key was deleted
+
+  // How long kept changes wait before a read retries them (a write always retries at once).
+  static constexpr std::chrono::seconds kRetryInterval{1};
+
   // Steps the select for key; true when a row is there to read.
   bool lookUp(std::string_view key) {
     if (!bindKey(select_.get(), key)) {
@@ -241,6 +298,76 @@ class SqlitePrefStore final : public PrefStore {
     return false;
   }
 
+  // ---- writing, and keeping what could not be written ----
+
+  // Each writes one row in its own statement; false (with failure_ set) when SQLite refused.
+  bool writeInt(std::string_view key, std::int32_t value) {
+    ResetOnExit reset{upsert_.get()};
+    return bindKey(upsert_.get(), key) && sqlite3_bind_int(upsert_.get(), 2, value) == SQLITE_OK && step(upsert_.get());
+  }
+  bool writeText(std::string_view key, std::string_view value) {
+    ResetOnExit reset{upsert_.get()};
+    // SQLITE_STATIC: the value outlives the step; the statement is reset before the call returns.
+    return bindKey(upsert_.get(), key) &&
+           sqlite3_bind_text(upsert_.get(), 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC) ==
+               SQLITE_OK &&
+           step(upsert_.get());
+  }
+  bool eraseRow(std::string_view key) {
+    ResetOnExit reset{remove_.get()};
+    return bindKey(remove_.get(), key) && step(remove_.get());
+  }
+  bool step(sqlite3_stmt* stmt) {
+    if (sqlite3_step(stmt) == SQLITE_DONE) return true;
+    failure_ = sqlite3_errmsg(db_.get());
+    return false;
+  }
+  bool exec(const char* sql) {
+    if (sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    failure_ = sqlite3_errmsg(db_.get());
+    return false;
+  }
+
+  const Change* keptChange(std::string_view key) const {
+    if (unsaved_.empty()) return nullptr;
+    auto it = unsaved_.find(key);
+    return it == unsaved_.end() ? nullptr : &it->second;
+  }
+
+  bool keep(std::string_view key, Change change) {
+    unsaved_.insert_or_assign(std::string(key), std::move(change));
+    return flushUnsaved();
+  }
+
+  // Writes every kept change in one transaction; never waits for a lock held elsewhere.
+  bool flushUnsaved() {
+    lastAttempt_ = std::chrono::steady_clock::now();
+    bool written = exec("BEGIN IMMEDIATE");
+    for (auto it = unsaved_.begin(); written && it != unsaved_.end(); ++it) {
+      const auto& [key, change] = *it;
+      if (!change) written = eraseRow(key);
+      else if (const auto* v = std::get_if<std::int32_t>(&*change)) written = writeInt(key, *v);
+      else written = writeText(key, std::get<std::string>(*change));
+    }
+    written = written && exec("COMMIT");
+    if (!written) {
+      if (!sqlite3_get_autocommit(db_.get())) sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+      if (!failing_)
+        spdlog::error("[PrefStore] Could not write to {}: {}; keeping the changes in memory and retrying",
+                      file_.string(), failure_);
+      failing_ = true;
+      return false;
+    }
+    if (failing_) spdlog::info("[PrefStore] Wrote {} kept changes to {}", unsaved_.size(), file_.string());
+    failing_ = false;
+    unsaved_.clear();
+    return true;
+  }
+
+  void retryIfDue() {
+    if (!unsaved_.empty() && std::chrono::steady_clock::now() - lastAttempt_ >= kRetryInterval) flushUnsaved();
+  }
+
   void logFailure(std::string_view what, std::string_view key) {
     spdlog::error("[PrefStore] Could not {} key \"{}\" in {}: {}", what, key, file_.string(),
                   sqlite3_errmsg(db_.get()));
@@ -249,6 +376,10 @@ class SqlitePrefStore final : public PrefStore {
   fs::path file_;
   Db db_;  // declared before the statements, so it is closed after they are finalized
   Stmt select_, upsert_, remove_, list_;
+  std::map<std::string, Change, std::less<>> unsaved_;  // changes not yet in the file, by key
+  std::string failure_;                                 // SQLite's word on the last failed write
+  bool failing_ = false;                                // the failure has been logged
+  std::chrono::steady_clock::time_point lastAttempt_{};
 };
 
 // ---- opening ----
@@ -277,8 +408,11 @@ std::optional<OpenError> checkSchema(sqlite3* db) {
   if (appId != kApplicationId) return damagedBecause("not a squadgun preference store");
   if (version != kSchemaVersion) return damagedBecause(fmt::format("unknown schema version {}", version));
 
-  int objects = 0, strict = 0, withoutRowid = 0;
-  rc = queryOne(db, "SELECT count(*) FROM sqlite_schema", [&](sqlite3_stmt* s) { objects = sqlite3_column_int(s, 0); });
+  int objects = 0, setAside = 0, strict = 0, withoutRowid = 0;
+  rc = queryOne(db, "SELECT count(*), count(name = 'prefs_set_aside' OR NULL) FROM sqlite_schema", [&](sqlite3_stmt* s) {
+    objects = sqlite3_column_int(s, 0);
+    setAside = sqlite3_column_int(s, 1);
+  });
   if (!rc)
     rc = queryOne(db, "SELECT strict, wr FROM pragma_table_list WHERE schema = 'main' AND name = 'prefs'",
                   [&](sqlite3_stmt* s) {
@@ -296,8 +430,33 @@ std::optional<OpenError> checkSchema(sqlite3* db) {
     columns += fmt::format("{} {} {} {};", columnText(info.get(), 0), columnText(info.get(), 1),
                            sqlite3_column_int(info.get(), 2), sqlite3_column_int(info.get(), 3));
   if (rc != SQLITE_DONE) return sqliteError(db, rc, "reading its schema");
-  if (objects != 1 || strict != 1 || withoutRowid != 1 || columns != "key TEXT 1 1;value ANY 1 0;")
+  if (objects != 1 + setAside || strict != 1 || withoutRowid != 1 || columns != "key TEXT 1 1;value ANY 1 0;")
     return damagedBecause("unexpected schema");
+  return std::nullopt;
+}
+
+// Moves rows the store cannot read into the side table, with one warning naming their keys.
+std::optional<OpenError> setAsideUnreadableRows(sqlite3* db, const fs::path& file) {
+  std::vector<std::string> keys;
+  sqlite3_stmt* raw = nullptr;
+  int rc = sqlite3_prepare_v2(db, kUnreadableKeys, -1, &raw, nullptr);
+  Stmt find(raw);
+  if (rc) return sqliteError(db, rc, "reading its values");
+  while ((rc = sqlite3_step(find.get())) == SQLITE_ROW) keys.push_back(columnText(find.get(), 0));
+  if (rc != SQLITE_DONE) return sqliteError(db, rc, "reading its values");
+  if (keys.empty()) return std::nullopt;
+  if ((rc = sqlite3_exec(db, kSetAsideRows, nullptr, nullptr, nullptr))) {
+    OpenError error = sqliteError(db, rc, "setting aside values it cannot read");
+    if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    error.damaged = false;  // the file stays as it is: only those rows are bad
+    return error;
+  }
+  std::string listed;
+  for (std::size_t i = 0; i < keys.size() && i < 8; ++i) listed += (i ? ", \"" : "\"") + oneLine(keys[i]) + "\"";
+  if (keys.size() > 8) listed += fmt::format(" and {} more", keys.size() - 8);
+  spdlog::warn("[PrefStore] {} stored values in {} are neither a 32-bit int nor a string ({}); set them aside in "
+               "table {} and kept every other key",
+               keys.size(), file.string(), listed, kSetAsideTable);
   return std::nullopt;
 }
 
@@ -340,6 +499,10 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::open(const fs::path& file, Ope
   const bool fresh = objects == 0;
   if (!fresh) {
     if (auto bad = checkSchema(d)) {
+      error = std::move(*bad);
+      return nullptr;
+    }
+    if (auto bad = setAsideUnreadableRows(d, file)) {
       error = std::move(*bad);
       return nullptr;
     }
@@ -391,6 +554,9 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::open(const fs::path& file, Ope
       return nullptr;  // store dies first: its statements are finalized before db closes
     }
   }
+  // From here on calls come from the main thread during frames: a lock held by another process
+  // fails a write at once (it is kept and retried) instead of waiting for it.
+  sqlite3_busy_timeout(d, 0);
   keep = 0;
   sqlite3_db_config(d, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   sqlite3_file_control(d, "main", SQLITE_FCNTL_PERSIST_WAL, &keep);
@@ -436,10 +602,12 @@ std::optional<fs::path> moveAside(const fs::path& file, std::string& why) {
   return target;
 }
 
-void logFallback(const fs::path& file, std::string_view reason) {
+std::unique_ptr<PrefStore> fallBackToMemory(const fs::path& file, std::string_view reason) {
   spdlog::error("[PrefStore] Could not use preference store {} ({}); using an in-memory store, nothing will be "
                 "kept after exit",
                 file.string(), reason);
+  return makeMemoryPrefStore(
+      fmt::format("the preference store {} could not be used ({}); kept in memory until exit", file.string(), reason));
 }
 
 }  // namespace
@@ -449,23 +617,16 @@ void logFallback(const fs::path& file, std::string_view reason) {
 std::unique_ptr<PrefStore> openSqlitePrefStore(const std::filesystem::path& file) {
   OpenError error;
   if (auto store = SqlitePrefStore::open(file, error)) return store;
-  if (!error.damaged) {
-    logFallback(file, error.reason);
-    return makeMemoryPrefStore();
-  }
+  if (!error.damaged) return fallBackToMemory(file, error.reason);
   std::string why;
   const auto movedTo = moveAside(file, why);
-  if (!movedTo) {
-    logFallback(file, fmt::format("{}; could not move it aside: {}", error.reason, why));
-    return makeMemoryPrefStore();
-  }
+  if (!movedTo) return fallBackToMemory(file, fmt::format("{}; could not move it aside: {}", error.reason, why));
   spdlog::warn("[PrefStore] Preference store {} is damaged ({}); moved it aside to {} and starting from an empty "
                "store",
                file.string(), error.reason, movedTo->string());
   OpenError again;
   if (auto store = SqlitePrefStore::open(file, again)) return store;
-  logFallback(file, again.reason);
-  return makeMemoryPrefStore();
+  return fallBackToMemory(file, again.reason);
 }
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include "platform/core/asset_path.h"
+#include "platform/core/data_error.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/render/renderer.h"
@@ -37,7 +39,13 @@ bool UiImage::spriteReadable() const {
   if (sprite_.empty()) return false;
   if (checkedSprite_ != sprite_) {
     checkedSprite_ = sprite_;
-    spritePath_ = world().assetDir() / sprite_;
+    try {
+      spritePath_ = assetPathInside(world().assetDir(), sprite_);
+    } catch (const DataError& e) {
+      readable_ = false;
+      spdlog::error("[Image] Cannot read the sprite {} of {}: {}", sprite_, gameObject().path(), e.what());
+      return false;
+    }
     const SpriteFileInfo& info = inspectSpriteFile(spritePath_);
     readable_ = info.readable;
     aspect_ = info.aspect;

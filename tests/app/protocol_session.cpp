@@ -43,8 +43,10 @@ ProtocolSession::~ProtocolSession() {
   if (fromChild_ >= 0) close(fromChild_);
 }
 
-nlohmann::json ProtocolSession::send(const nlohmann::json& command) {
-  const std::string line = command.dump() + "\n";
+nlohmann::json ProtocolSession::send(const nlohmann::json& command) { return sendLine(command.dump()); }
+
+nlohmann::json ProtocolSession::sendLine(const std::string& text) {
+  const std::string line = text + "\n";
   if (write(toChild_, line.data(), line.size()) != ssize_t(line.size())) throw std::runtime_error("write failed");
   for (;;) {
     auto nl = buffer_.find('\n');

@@ -10,6 +10,10 @@ class ProtocolSession {
   explicit ProtocolSession(const std::vector<std::string>& args);
   ~ProtocolSession();
   nlohmann::json send(const nlohmann::json& command);
+  // Sends one line as it stands (it need not be valid JSON) and reads the answer.
+  nlohmann::json sendLine(const std::string& line);
+  // The process id of the game (for looking at it from outside).
+  int pid() const { return pid_; }
   // Closes the input and waits; returns the exit status.
   int finish();
 

@@ -5,6 +5,15 @@
 
 namespace squadgun {
 
+namespace {
+
+// A write the store kept in memory (to retry) is not done: the command says so and why.
+void requireStored(bool stored, engine::PrefStore& prefs) {
+  if (!stored) throw CommandError("not stored: " + prefs.unsavedReason());
+}
+
+}  // namespace
+
 void addStoreCommands(CommandSet& set) {
   GameRuntime& rt = set.runtime;
   set.add("prefs", [&rt](const Json&) {
@@ -20,16 +29,16 @@ void addStoreCommands(CommandSet& set) {
     if (v.is_number_integer()) {
       const long long n = v.get<long long>();
       if (n < INT32_MIN || n > INT32_MAX) throw CommandError("\"value\" is outside the 32-bit range");
-      rt.prefs().setInt(key, std::int32_t(n));
+      requireStored(rt.prefs().setInt(key, std::int32_t(n)), rt.prefs());
     } else if (v.is_string()) {
-      rt.prefs().setString(key, v.get<std::string>());
+      requireStored(rt.prefs().setString(key, v.get<std::string>()), rt.prefs());
     } else {
       throw CommandError("\"value\" must be an integer or a string");
     }
     return Json::object();
   });
   set.add("delete_pref", [&rt](const Json& c) {
-    rt.prefs().deleteKey(requiredString(c, "key"));
+    requireStored(rt.prefs().deleteKey(requiredString(c, "key")), rt.prefs());
     return Json::object();
   });
 }

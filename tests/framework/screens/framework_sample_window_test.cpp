@@ -38,9 +38,10 @@ fs::path sampleAssetDir() {
   fs::remove_all(dir);
   fs::create_directories(dir / "scenes");
   std::ofstream(dir / "scenes" / "scenes.json") << R"({"scenes": ["framework_sample.json"]})";
-  fs::create_symlink(assets / "scenes" / "framework_sample.json", dir / "scenes" / "framework_sample.json");
+  // Copies, not links: data is read only from inside its asset folder, and a link out of it is refused.
+  fs::copy_file(assets / "scenes" / "framework_sample.json", dir / "scenes" / "framework_sample.json");
   for (const char* folder : {"templates", "sprites"})
-    if (fs::exists(assets / folder)) fs::create_directory_symlink(assets / folder, dir / folder);
+    if (fs::exists(assets / folder)) fs::copy(assets / folder, dir / folder, fs::copy_options::recursive);
   return dir;
 }
 

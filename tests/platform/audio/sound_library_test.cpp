@@ -35,10 +35,14 @@ TEST(SoundLibrary, BadDescriptionNamesFileAndPath) {
       {R"({"coin": 5})", "/coin", "must be an object"},
       {R"({"coin": {"wav": "absent.wav"}})", "/coin/wav", "cannot load \"absent.wav\""},
       {R"({"coin": {"wav": "a.wav", "volume": 1}})", "/coin/volume", "unknown field"},
+      {R"({"coin": {"wav": "../../etc/passwd"}})", "/coin/wav", "may not leave the asset folder"},
+      {R"({"coin": {"wav": "/etc/passwd"}})", "/coin/wav", "relative to the asset folder"},
       {R"({"": {"waveform": "saw", "frequency": 440, "duration": 1}})", "/", "must not be empty"},
       {R"([1, 2])", "", "must be an object"},
       {R"({"coin": {"waveform": "saw",)", "", "parse error at line 1"},
-      {R"({"a": {"b": {"c": {"d": {"e": {"f": {"g": {"h": {"i": {}}}}}}}}}})", "", "nested deeper"},
+      {R"({"a": {"b": {"c": {"d": {"e": {"f": {"g": {"h": {"i": {}}}}}}}}}})", "/a/b/c/d/e/f/g/h/i", "deeper than 8"},
+      {R"({"coin": {"waveform": "saw", "frequency": 1e400, "duration": 1}})", "/coin/frequency", "number overflow"},
+      {R"({"coin": {"waveform": "saw", "frequency": 440, "duration": 1, "notes": [0, -1e999]}})", "/coin/notes/1", "number overflow"},
   };
   for (const BadFile& bad : cases) {
     try {

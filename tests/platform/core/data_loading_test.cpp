@@ -50,9 +50,17 @@ TEST_F(DataLoading, ABrokenSceneNamesFilePathAndProblemAndKeepsTheOldScene) {
 
 struct BadData {
   const char* name;
-  const char* text;
+  std::string text;
   const char* expected;
+  std::string other = {};  // templates/u.json, when the case needs a second file
 };
+
+// A template entry with n children (or n components) of its own.
+std::string entryWith(const char* list, std::size_t n, const std::string& item) {
+  std::string text = std::string(R"({"object": {")") + list + "\": [";
+  for (std::size_t i = 0; i < n; ++i) text += (i ? "," : "") + item;
+  return text + "]}}";
+}
 
 class BadEntries : public ::testing::TestWithParam<BadData> {};
 
@@ -61,6 +69,7 @@ TEST_P(BadEntries, EachProblemIsNamed) {
   const auto dir = std::filesystem::temp_directory_path() / ("sg_core_bad_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir / "templates");
   std::ofstream(dir / "templates" / "t.json") << GetParam().text;
+  if (!GetParam().other.empty()) std::ofstream(dir / "templates" / "u.json") << GetParam().other;
   World world(dir, 1);
   try {
     world.assets().prototype("templates/t.json");
@@ -83,7 +92,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadData{"MalformedJson", R"({"object": {"name": "x",}})", "malformed JSON"},
         BadData{"MissingTemplateFile", R"({"object": {"template": "templates/none.json"}})", "none.json: cannot open file"},
         BadData{"RequiredReferenceLeftOut", R"({"object": {"components": [{"type": "Anchored"}]}})", "/object/components/0/fields/anchor: required reference of Anchored is not set"},
-        BadData{"RequiredReferenceNull", R"({"object": {"components": [{"type": "Anchored", "fields": {"anchor": null}}]}})", "required reference of Anchored is not set"}),
+        BadData{"RequiredReferenceNull", R"({"object": {"components": [{"type": "Anchored", "fields": {"anchor": null}}]}})", "required reference of Anchored is not set"},
+        BadData{"NumberBeyondADouble", R"({"object": {"position": [0, 1e400, 0]}})", "t.json: /object/position/1: number overflow"},
+        BadData{"TemplateIncludesItself", R"({"object": {"template": "templates/t.json"}})",
+                "template cycle: templates/t.json -> templates/t.json"},
+        BadData{"TemplateCycleThroughAnother", R"({"object": {"children": [{"template": "templates/u.json"}]}})",
+                "template cycle: templates/t.json -> templates/u.json -> templates/t.json",
+                R"({"object": {"components": [{"type": "Recorder", "fields": {"target": {"template": "templates/t.json"}}}]}})"},
+        BadData{"TooManyChildren", entryWith("children", 100'000, "{}"), "/object/children: 100000 children; at most 1024"},
+        BadData{"TooManyComponents", entryWith("components", 65, R"({"type": "Recorder"})"), "/object/components: 65 components; at most 64"},
+        BadData{"TooManyObjectsInOneFile", entryWith("children", 11, R"({"template": "templates/u.json"})"),
+                "/object/children/9/template: more than 10000 objects in one file",
+                entryWith("children", 1000, "{}")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Several entries of one type on one object (a figure with more than one animation) each make
@@ -108,6 +128,18 @@ TEST(DataEntries, TwoEntriesOfOneTypeMakeTwoComponents) {
   EXPECT_EQ(speeds(world.assets().prototype("templates/u.json")), (std::vector<int>{5, 6, 7}))
       << "an instance's entries override the template's components in order, then add";
   std::filesystem::remove_all(dir);
+}
+
+TEST(JsonFiles, NumbersBeyondADoubleNameTheirPath) {
+  for (const auto& [text, expected] : {std::pair{"[1e400]", "n.json: /0: number overflow"},
+                                       std::pair{R"({"a": {"b": [0, -1e400]}})", "n.json: /a/b/1: number overflow"}}) {
+    try {
+      parseJson(text, "n.json");
+      ADD_FAILURE() << text << " parsed";
+    } catch (const DataError& e) {
+      EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
+    }
+  }
 }
 
 TEST(JsonFiles, NestingIsBoundedAndCommentsAllowed) {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <regex>
 #include <sstream>
 
@@ -107,9 +108,10 @@ TEST_P(PrefStoreContract, IntsAndStringsRoundTrip) {
   EXPECT_EQ(store_->getString("_empty", "x"), "");
   EXPECT_EQ(store_->getString("_text", "x"), "1,5,9 \xC3\xA9\0end"s);
 
-  store_->setInt("_zero", 12);      // overwrite
-  store_->setString("_max", "now"); // a write of the other kind replaces the value
-  store_->deleteKey("_min");
+  EXPECT_TRUE(store_->setInt("_zero", 12));      // overwrite
+  EXPECT_TRUE(store_->setString("_max", "now")); // a write of the other kind replaces the value
+  EXPECT_TRUE(store_->deleteKey("_min"));
+  EXPECT_EQ(store_->unsavedReason(), "");
   EXPECT_FALSE(store_->hasKey("_min"));
   const std::vector<PrefEntry> expected{
       {"_empty", ""s}, {"_max", "now"s}, {"_text", "1,5,9 \xC3\xA9\0end"s}, {"_zero", 12}};
@@ -230,11 +232,108 @@ TEST(SqlitePrefStore, UnusableLocationFallsBackToMemory) {
   LogCapture log;
   auto store = openSqlitePrefStore(dir.path() / "blocker" / "prefs.sqlite3");
   ASSERT_NE(store, nullptr);
-  store->setInt("_coin", 5);
+  EXPECT_FALSE(store->setInt("_coin", 5)) << "a write that will not outlive the process is not reported done";
+  EXPECT_NE(store->unsavedReason().find("blocker"), std::string::npos) << store->unsavedReason();
   EXPECT_EQ(store->getInt("_coin", 55), 5);
   const auto lines = log.lines();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].rfind("error [PrefStore] ", 0), 0u) << lines[0];
+}
+
+// Runs sql on its own connection to file, as another program would.
+void execOn(const fs::path& file, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+TEST(SqlitePrefStore, RowsItCannotReadAreSetAsideAloneAndEveryOtherKeySurvives) {
+  TempDir dir;
+  const fs::path file = dir.path() / "prefs.sqlite3";
+  {
+    auto store = openSqlitePrefStore(file);
+    store->setInt("_coin", 77);
+    store->setString("_quest_ids_", "1,2");
+  }
+  execOn(file,
+         "PRAGMA ignore_check_constraints = ON;"
+         "INSERT INTO prefs VALUES ('_big', 4294967296), ('_real', 1.5), ('_blob', x'00ff'), ('_huge', -9223372036854775808)");
+  {
+    LogCapture log;
+    auto store = openSqlitePrefStore(file);
+    const std::vector<PrefEntry> expected{{"_coin", 77}, {"_quest_ids_", "1,2"s}};
+    EXPECT_EQ(store->all(), expected);
+    const auto lines = log.lines();
+    ASSERT_EQ(lines.size(), 1u) << "warned once for all of them";
+    EXPECT_EQ(lines[0].rfind("warning [PrefStore] 4 stored values", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find("\"_real\""), std::string::npos) << lines[0];
+    EXPECT_TRUE(store->setInt("_big", 1)) << "the key can be written again";
+  }
+  LogCapture log;
+  auto store = openSqlitePrefStore(file);
+  EXPECT_EQ(store->getInt("_big", 0), 1);
+  EXPECT_EQ(store->getInt("_coin", 0), 77);
+  EXPECT_TRUE(log.lines().empty()) << "set aside once: " << log.lines().front();
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* s = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT group_concat(key || ':' || typeof(value)) FROM (SELECT * FROM prefs_set_aside ORDER BY key)",
+                               -1, &s, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)),
+               "_big:integer,_blob:blob,_huge:integer,_real:real") << "kept for whoever wants them back";
+  sqlite3_finalize(s);
+  sqlite3_close(db);
+}
+
+TEST(SqlitePrefStore, AWriteLockedOutIsKeptReadBackRetriedAndLoggedOnce) {
+  TempDir dir;
+  const fs::path file = dir.path() / "prefs.sqlite3";
+  auto store = openSqlitePrefStore(file);
+  store->setInt("_coin", 1);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);  // holds the write lock
+
+  LogCapture log;
+  EXPECT_FALSE(store->setInt("_coin", 2));
+  EXPECT_FALSE(store->setString("_quest_ids_", "4"));
+  EXPECT_FALSE(store->deleteKey("_coin"));
+  EXPECT_FALSE(store->setInt("_coin", 3));
+  EXPECT_NE(store->unsavedReason().find("locked"), std::string::npos) << store->unsavedReason();
+  EXPECT_EQ(store->getInt("_coin", 0), 3) << "reads see the kept writes";
+  const std::vector<PrefEntry> expected{{"_coin", 3}, {"_quest_ids_", "4"s}};
+  EXPECT_EQ(store->all(), expected);
+  ASSERT_EQ(log.lines().size(), 1u) << "one line however many writes fail";
+  EXPECT_EQ(log.lines()[0].rfind("error [PrefStore] Could not write to ", 0), 0u) << log.lines()[0];
+
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_TRUE(store->setInt("_level", 5)) << "the next write takes the kept ones with it";
+  EXPECT_EQ(store->unsavedReason(), "");
+  ASSERT_EQ(log.lines().size(), 2u);
+  EXPECT_EQ(log.lines()[1], "info [PrefStore] Wrote 3 kept changes to " + file.string());
+
+  store.reset();
+  auto reopened = openSqlitePrefStore(file);
+  const std::vector<PrefEntry> stored{{"_coin", 3}, {"_level", 5}, {"_quest_ids_", "4"s}};
+  EXPECT_EQ(reopened->all(), stored);
+}
+
+TEST(SqlitePrefStore, ChangesStillLockedOutAtCloseAreWrittenIfTheLockIsGone) {
+  TempDir dir;
+  const fs::path file = dir.path() / "prefs.sqlite3";
+  auto store = openSqlitePrefStore(file);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  LogCapture log;
+  EXPECT_FALSE(store->setInt("_coin", 9));
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  store.reset();
+  EXPECT_EQ(openSqlitePrefStore(file)->getInt("_coin", 0), 9);
 }
 
 // A child writes as fast as it can and acknowledges each write once setInt has returned; it is
@@ -275,6 +374,59 @@ TEST(SqlitePrefStore, KillNineLosesNoAcknowledgedWrite) {
     ASSERT_EQ(store->findInt("_burst_" + std::to_string(i)), i) << "acknowledged write " << i << " lost";
   EXPECT_GE(store->getInt("_last", -1), lastAcked);
   EXPECT_TRUE(log.lines().empty()) << "reopen after kill -9 logged: " << log.lines().front();
+}
+
+// The soak: rounds of a child writing into the same file and being killed at a random moment.
+// After every kill, each write the child was told was done (setInt answered true) is there and
+// SQLite's integrity check is clean. SQUADGUN_SOAK_KILLS sets the rounds (a few by default; a
+// developer runs hundreds).
+TEST(SqlitePrefStore, KillNineSoakKeepsEveryAcknowledgedWriteAndAnIntactFile) {
+  TempDir dir;
+  const fs::path file = dir.path() / "prefs.sqlite3";
+  const char* rounds = std::getenv("SQUADGUN_SOAK_KILLS");
+  const int kills = rounds ? std::max(1, std::atoi(rounds)) : 4;
+  std::mt19937 random(5);
+  std::vector<std::int32_t> acked(std::size_t(kills), -1);
+  for (int round = 0; round < kills; ++round) {
+    const std::int32_t killAfter = std::int32_t(50 + random() % 2000);
+    int ack[2];
+    ASSERT_EQ(pipe(ack), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(ack[0]);
+      auto store = openSqlitePrefStore(file);
+      for (std::int32_t i = 0;; ++i)
+        if (store->setInt("_round_" + std::to_string(round) + "_" + std::to_string(i), i) &&
+            write(ack[1], &i, sizeof i) != sizeof i)
+          _exit(2);
+    }
+    close(ack[1]);
+    std::int32_t got = 0;
+    while (read(ack[0], &got, sizeof got) == sizeof got) {
+      acked[std::size_t(round)] = got;
+      if (got == killAfter) kill(child, SIGKILL);
+    }
+    close(ack[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round << ", status " << status;
+
+    auto store = openSqlitePrefStore(file);
+    for (int r = 0; r <= round; ++r)
+      for (std::int32_t i = 0; i <= acked[std::size_t(r)]; ++i)
+        ASSERT_EQ(store->findInt("_round_" + std::to_string(r) + "_" + std::to_string(i)), i)
+            << "round " << round << ": acknowledged write " << r << "/" << i << " lost";
+    store.reset();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* check = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr);
+    ASSERT_EQ(sqlite3_step(check), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok") << "round " << round;
+    sqlite3_finalize(check);
+    sqlite3_close(db);
+  }
 }
 
 // ---- where the file lives ----

@@ -1,0 +1,41 @@
+#include "platform/core/asset_path.h"
+
+#include <string>
+#include <system_error>
+
+#include "platform/core/data_error.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// True when `path` is `root` or lies below it (both already canonical).
+bool within(const fs::path& root, const fs::path& path) {
+  auto r = root.begin(), p = path.begin();
+  for (; r != root.end(); ++r, ++p)
+    if (p == path.end() || *r != *p) return false;
+  return true;
+}
+
+}  // namespace
+
+fs::path assetPathInside(const fs::path& root, std::string_view relative) {
+  const fs::path rel{std::string(relative)};
+  const std::string named(relative);
+  if (rel.is_absolute() || rel.has_root_name() || rel.has_root_directory())
+    throw DataError(named + ": asset paths are relative to the asset folder");
+  for (const auto& part : rel)
+    if (part == "..") throw DataError(named + ": asset paths may not leave the asset folder");
+  const fs::path full = root / rel;
+  std::error_code ec;
+  const fs::path realRoot = fs::weakly_canonical(root, ec);
+  const fs::path real = ec ? fs::path() : fs::weakly_canonical(full, ec);
+  if (ec) throw DataError(named + ": cannot resolve the path: " + ec.message());
+  if (!within(realRoot, real))
+    throw DataError(named + ": leads outside the asset folder (through a symbolic link)");
+  return full;
+}
+
+}  // namespace engine
