@@ -36,7 +36,9 @@ void startDiagnostics(const std::filesystem::path& dir, std::string_view build) 
     spdlog::warn("[Log] No log files this start ({}); crash reports go to standard error", problem);
     return;
   }
-  spdlog::info("[Log] squadgun {}; this start's log is {}", build, logFile->string());
+  // The file's own first line; the console stays quiet, so a data error at start-up remains the one
+  // line a player sees.
+  spdlog::logger("diagnostics", fileSink).info("[Log] squadgun {}; this start's log is {}", build, logFile->string());
   if (const std::string notice = takePreviousCrashNotice(dir); !notice.empty()) spdlog::warn("{}", notice);
 }
 

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "app/squadgun/game_runtime.h"
+#include "game/state/game_manager.h"
 #include "platform/core/frame_clock.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
-#include "platform/input/input.h"
 
 namespace {
 
@@ -29,9 +29,7 @@ TEST_P(FrameTimes, ARunStaysFiniteAndWithinTheClamp) {
   squadgun::GameRuntime runtime(options);
   engine::World& world = runtime.world();
   runtime.frame(1.0f / 60);
-  runtime.input().injectPointer(engine::PointerAction::Down, {270, 700});  // a tap on the road starts the run
-  runtime.frame(1.0f / 60);
-  runtime.input().injectPointer(engine::PointerAction::Up, {270, 700});
+  world.FindObjectOfType<game::GameManager>()->StartGame();  // what the home screen's play button does
   runtime.frame(1.0f / 60);
   engine::GameObject* player = world.Find("Player");
   ASSERT_NE(player, nullptr);
