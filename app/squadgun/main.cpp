@@ -10,6 +10,9 @@
 #include "app/squadgun/build_info.h"
 #include "app/squadgun/game_runtime.h"
 #include "app/squadgun/options.h"
+#include "app/squadgun/replay/replay_file.h"
+#include "app/squadgun/replay/replay_player.h"
+#include "app/squadgun/replay/state_hash.h"
 #include "platform/core/data_error.h"
 #include "platform/core/log.h"
 #include "platform/diagnostics/diagnostics.h"
@@ -20,7 +23,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-int play(squadgun::GameRuntime& runtime, const squadgun::Options& options) {
+// printState: the final state's hash is printed, for comparing a recording with its replay.
+int play(squadgun::GameRuntime& runtime, const squadgun::Options& options, bool printState) {
   const float fixedDt = 1.0f / 60.0f;
   auto last = Clock::now();
   for (long long frame = 0; !runtime.quitRequested(); ++frame) {
@@ -38,6 +42,28 @@ int play(squadgun::GameRuntime& runtime, const squadgun::Options& options) {
       last = Clock::now();
     }
   }
+  if (printState) std::cout << "state " << squadgun::hashText(squadgun::stateHash(runtime.world(), runtime.prefs())) << "\n";
+  if (options.screenshot && !runtime.screenshot(*options.screenshot)) return 1;
+  return 0;
+}
+
+// Plays --replay FILE and prints the final state's hash; 2 (after one line) for a file that cannot
+// be played.
+int replay(const squadgun::Options& options) {
+  squadgun::Replay recorded;
+  try {
+    recorded = squadgun::readReplay(*options.replay, squadgun::buildDescription());
+  } catch (const squadgun::ReplayError& e) {
+    std::cerr << "squadgun: " << e.what() << "\n";
+    return 2;
+  }
+  if (recorded.cutShort)
+    std::cerr << "squadgun: " << *options.replay << " was cut short: playing its " << recorded.frames.size()
+              << " whole frames\n";
+  squadgun::GameRuntime runtime(options, &recorded);
+  const long long played = squadgun::playReplay(runtime, recorded);
+  std::cout << "replayed " << played << " frames\n"
+            << "state " << squadgun::hashText(squadgun::stateHash(runtime.world(), runtime.prefs())) << "\n";
   if (options.screenshot && !runtime.screenshot(*options.screenshot)) return 1;
   return 0;
 }
@@ -50,10 +76,15 @@ int main(int argc, char** argv) {
   if (auto code = squadgun::parseOptions(argc, argv, options)) return *code;
   engine::installLogging(options.verbose);
   engine::startDiagnostics(engine::defaultStateDir(), squadgun::buildDescription());
+  const bool printState = options.record.has_value();
+  // Every interactive start is recorded, so a bug report can carry the play that led to it.
+  if (!options.record && !options.replay && !options.automation && !engine::defaultStateDir().empty())
+    options.record = (engine::defaultStateDir() / "last.replay").string();
   try {
+    if (options.replay) return replay(options);
     squadgun::GameRuntime runtime(options);
     if (options.automation) return squadgun::AutomationServer(runtime).run(std::cin, std::cout);
-    return play(runtime, options);
+    return play(runtime, options, printState);
   } catch (const engine::DataError& e) {
     std::cerr << "squadgun: " << e.what() << "\n";
   } catch (const engine::RenderError& e) {
