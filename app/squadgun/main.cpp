@@ -13,6 +13,7 @@
 #include "app/squadgun/replay/replay_file.h"
 #include "app/squadgun/replay/replay_player.h"
 #include "app/squadgun/replay/state_hash.h"
+#include "app/squadgun/validate/asset_validator.h"
 #include "platform/core/data_error.h"
 #include "platform/core/log.h"
 #include "platform/diagnostics/diagnostics.h"
@@ -68,12 +69,27 @@ int replay(const squadgun::Options& options) {
   return 0;
 }
 
+// `squadgun validate`: one line per problem on stdout; 1 when there is any, 2 when the folder is
+// not an asset folder.
+int validate(const squadgun::Options& options) {
+  try {
+    const auto problems = squadgun::validateAssets(options.assetDir);
+    for (const squadgun::AssetProblem& p : problems) std::cout << p.line() << "\n";
+    if (problems.empty()) std::cout << options.assetDir << ": valid\n";
+    return problems.empty() ? 0 : 1;
+  } catch (const std::invalid_argument& e) {
+    std::cerr << "squadgun: " << e.what() << "\n";
+    return 2;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   squadgun::Options options;
   options.assetDir = squadgun::defaultAssetDir().string();
   if (auto code = squadgun::parseOptions(argc, argv, options)) return *code;
+  if (options.validate) return validate(options);
   engine::installLogging(options.verbose);
   engine::startDiagnostics(engine::defaultStateDir(), squadgun::buildDescription());
   const bool printState = options.record.has_value();
