@@ -88,7 +88,16 @@ INSTANTIATE_TEST_SUITE_P(
               [](const fs::path& d) {
                 plant(d / "templates/player/guns/03_shotgun.json", "\"requiredStickman\"", "\"requiredStickmen\"");
               },
-              "templates/player/guns/03_shotgun.json: a gun stage without"}),
+              "templates/player/guns/03_shotgun.json: a gun stage without"},
+        Fault{"GunIdsOutOfOrder",
+              [](const fs::path& d) { plant(d / "data/gun_data.json", "\"id\": 4,", "\"id\": 5,"); },
+              "data/gun_data.json /gunInfos/3/id: expected id 4"},
+        Fault{"GunStageNotInTheCatalogue",
+              [](const fs::path& d) {
+                fs::copy_file(d / "templates/player/guns/13_railgun.json", d / "templates/player/guns/14_railgun_mk2.json");
+                plant(d / "templates/player/guns/14_railgun_mk2.json", "\"requiredStickman\": 132", "\"requiredStickman\": 150");
+              },
+              "data/gun_data.json /gunInfos: 14 guns for 15 gun stages"}),
     [](const testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
 
 }  // namespace

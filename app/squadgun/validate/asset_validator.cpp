@@ -19,6 +19,8 @@ namespace {
 
 // The gun stages, in the order the squad grows through them (their files are numbered).
 constexpr const char* kGunStages = "templates/player/guns";
+// The gun catalogue: gun id N is the Nth gun stage.
+constexpr const char* kGunCatalogue = "data/gun_data.json";
 
 struct Folder {
   fs::path root;
@@ -103,6 +105,36 @@ void checkGunStages(Folder& f) {
   }
 }
 
+int countGunStages(const Folder& f) {
+  const std::string prefix = std::string(kGunStages) + "/";
+  return int(std::count_if(f.files.begin(), f.files.end(), [&](const auto& file) { return file.first.starts_with(prefix); }));
+}
+
+// Every gun the catalogue offers has its stage, in id order, and every stage is offered.
+void checkGunCatalogue(Folder& f) {
+  const auto found = f.files.find(kGunCatalogue);
+  if (found == f.files.end()) {
+    if (!fs::exists(f.root / kGunCatalogue)) f.problems.push_back({kGunCatalogue, "", "missing"});
+    return;  // unreadable: already reported
+  }
+  const engine::Json& guns = found->second.is_object() ? found->second.value("gunInfos", engine::Json()) : engine::Json();
+  if (!guns.is_array()) {
+    f.problems.push_back({kGunCatalogue, "/gunInfos", "expected the list of guns"});
+    return;
+  }
+  for (std::size_t i = 0; i < guns.size(); ++i) {
+    const engine::Json& id = guns[i].is_object() ? guns[i].value("id", engine::Json()) : engine::Json();
+    if (!id.is_number_integer() || id.get<long long>() != static_cast<long long>(i) + 1)
+      f.problems.push_back({kGunCatalogue, engine::jsonPathJoin(engine::jsonPathJoin("/gunInfos", i), "id"),
+                            "expected id " + std::to_string(i + 1) + " (ids count up from 1, one for each gun stage)"});
+  }
+  const int stages = countGunStages(f);
+  if (int(guns.size()) != stages)
+    f.problems.push_back({kGunCatalogue, "/gunInfos",
+                          std::to_string(guns.size()) + " guns for " + std::to_string(stages) + " gun stages in " +
+                              kGunStages + "/"});
+}
+
 }  // namespace
 
 std::string AssetProblem::line() const { return file + (jsonPath.empty() ? "" : " " + jsonPath) + ": " + message; }
@@ -115,6 +147,7 @@ std::vector<AssetProblem> validateAssets(const fs::path& dir) {
   readAll(f);
   for (const auto& [file, j] : f.files) checkTemplates(f, file, j, "");
   checkGunStages(f);
+  checkGunCatalogue(f);
   return f.problems;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The content validator behind `squadgun validate`: reads every data file of an asset folder and
 // checks what loading a file alone does not — that it parses, that every template it names exists,
-// and that the gun stages ask for ever larger squads. Each problem is one line naming the file
+// that the gun stages ask for ever larger squads, and that the gun catalogue has one gun for each
+// stage, with ids counting up from 1. Each problem is one line naming the file
 // (relative to the folder) and the JSON path in it.
 #include <filesystem>
 #include <string>
