@@ -1,5 +1,6 @@
 // squadgun: opens the window (or runs headless / under automation) and plays.
 #include <chrono>
+#include <filesystem>
 #include <iostream>
 #include <thread>
 
@@ -93,9 +94,14 @@ int main(int argc, char** argv) {
   engine::installLogging(options.verbose);
   engine::startDiagnostics(engine::defaultStateDir(), squadgun::buildDescription());
   const bool printState = options.record.has_value();
-  // Every interactive start is recorded, so a bug report can carry the play that led to it.
-  if (!options.record && !options.replay && !options.automation && !engine::defaultStateDir().empty())
-    options.record = (engine::defaultStateDir() / "last.replay").string();
+  // Every interactive start is recorded, so a bug report can carry the play that led to it. The one
+  // before is kept beside it: after a crash the player starts again before reporting it.
+  if (!options.record && !options.replay && !options.automation && !engine::defaultStateDir().empty()) {
+    const std::filesystem::path last = engine::defaultStateDir() / "last.replay";
+    std::error_code ignored;  // no earlier recording, or a folder we cannot write: nothing to keep
+    std::filesystem::rename(last, engine::defaultStateDir() / "last.1.replay", ignored);
+    options.record = last.string();
+  }
   try {
     if (options.replay) return replay(options);
     squadgun::GameRuntime runtime(options);

@@ -175,6 +175,14 @@ TEST_F(ReplayCommandTest, AnInteractiveStartKeepsItsRecordingInTheStateFolder) {
   EXPECT_EQ(last.frames.size(), 5u);
 }
 
+TEST_F(ReplayCommandTest, TheStartBeforeTheLastKeepsItsRecording) {
+  ASSERT_EQ(squadgun({"--headless", "--memory-prefs", "--frames", "7"}).status, 0);
+  ASSERT_EQ(squadgun({"--headless", "--memory-prefs", "--frames", "4"}).status, 0);
+  const fs::path state = dir_ / "state" / "squadgun";
+  EXPECT_EQ(squadgun::readReplay(state / "last.replay", squadgun::buildDescription()).frames.size(), 4u);
+  EXPECT_EQ(squadgun::readReplay(state / "last.1.replay", squadgun::buildDescription()).frames.size(), 7u);
+}
+
 TEST_F(ReplayCommandTest, FilesThatCannotBePlayedGetOneLineAndExitCodeTwo) {
   const std::string good = (dir_ / "good.replay").string();
   ASSERT_EQ(squadgun({"--headless", "--memory-prefs", "--frames", "3", "--record", good}).status, 0);
