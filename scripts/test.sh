@@ -16,3 +16,5 @@ jobs=$(nproc)
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$jobs"
 ctest --preset "$preset" -j "$jobs"
+# The shipped content must validate clean.
+"build/$preset/app/squadgun/squadgun" validate --assets assets

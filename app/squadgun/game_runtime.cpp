@@ -5,7 +5,9 @@
 #include <spdlog/spdlog.h>
 
 #include "app/squadgun/register_types.h"
+#include "app/squadgun/build_info.h"
 #include "app/squadgun/facilities.h"
+#include "app/squadgun/replay/replay_file.h"
 #include "app/squadgun/suspension.h"
 #include "game/player/player_controller.h"
 #include "framework/screens/application_quit.h"
@@ -22,20 +24,50 @@ struct GameRuntime::Parts {
   std::unique_ptr<engine::World> world;  // destroyed before the facilities it uses
   std::unique_ptr<engine::PhysicsSystem> physics;  // destroyed first: it hooks into the world
   std::unique_ptr<Suspension> suspension;
+  std::unique_ptr<ReplayRecorder> recorder;
 };
 
 namespace {
 
 bool runGoing() { return game::PlayerController::Exists() && game::PlayerController::Instance()->GameRun; }
 
+Options replayedStart(Options options, const Replay& replay) {
+  options.seed = replay.seed;
+  options.width = replay.size.x;
+  options.height = replay.size.y;
+  options.memoryPrefs = true;
+  options.prefsPath.reset();
+  options.record.reset();
+  return options;
+}
+
+void fillStore(engine::PrefStore& store, const std::vector<engine::PrefEntry>& entries) {
+  for (const engine::PrefEntry& entry : entries) {
+    if (const auto* i = std::get_if<std::int32_t>(&entry.value)) store.setInt(entry.key, *i);
+    else store.setString(entry.key, std::get<std::string>(entry.value));
+  }
+}
+
 }  // namespace
 
-GameRuntime::GameRuntime(const Options& options) : parts_(std::make_unique<Parts>()) {
+GameRuntime::GameRuntime(const Options& given, const Replay* replay)
+    : parts_(std::make_unique<Parts>()), replaying_(replay != nullptr) {
+  Options options = replay ? replayedStart(given, *replay) : given;
+  // Every start has a seed, so the tweens draw from it too and a recording can name it.
+  if (!options.seed) options.seed = std::random_device{}();
   parts_->options = options;
   registerAllTypes();
   parts_->facilities.open(options);
-  const std::uint64_t seed = options.seed ? *options.seed : std::random_device{}();
-  parts_->world = std::make_unique<engine::World>(options.assetDir, seed);
+  if (replay) fillStore(*parts_->facilities.prefs, replay->store);
+  if (options.record) {
+    Replay header;
+    header.version = buildDescription();
+    header.seed = *options.seed;
+    header.size = glm::ivec2(parts_->facilities.screenSize());
+    header.store = parts_->facilities.prefs->all();
+    parts_->recorder = std::make_unique<ReplayRecorder>(*options.record, header);
+  }
+  parts_->world = std::make_unique<engine::World>(options.assetDir, *options.seed);
   parts_->facilities.attach(*parts_->world);
   parts_->physics = std::make_unique<engine::PhysicsSystem>(*parts_->world);
   parts_->quit.quit = [this] { requestQuit(); };
@@ -57,17 +89,25 @@ engine::PrefStore& GameRuntime::prefs() { return *parts_->facilities.prefs; }
 
 engine::Input& GameRuntime::input() { return parts_->facilities.input; }
 
+engine::LocalClock& GameRuntime::localClock() { return parts_->facilities.clock; }
+
 const engine::EventSystem& GameRuntime::uiEvents() const { return *parts_->facilities.events; }
 
 bool GameRuntime::headless() const { return !parts_->facilities.window; }
 
 void GameRuntime::frame(float dt) {
-  for (const engine::WindowEvent& e : parts_->facilities.pollWindow()) handleWindowEvent(e);
+  for (const engine::WindowEvent& e : parts_->facilities.pollWindow()) {
+    // A replay plays the recorded input alone; closing the window still ends it.
+    if (replaying_ && e.type != engine::WindowEventType::Quit) continue;
+    handleWindowEvent(e);
+  }
+  if (parts_->recorder) parts_->recorder->clock(parts_->facilities.clock.now());
   Suspension& suspension = *parts_->suspension;
   if (suspension.stepsWorld()) {
     suspension.advance(dt);
     parts_->world->step(dt);
   }
+  if (parts_->recorder) parts_->recorder->endFrame(dt);
   if (suspension.state() == Suspension::State::Hidden) return;  // nothing to see: nothing drawn
   parts_->facilities.collect(*parts_->world);
   suspension.drawOverlay(parts_->facilities.frame, parts_->facilities.screenSize());
@@ -76,6 +116,7 @@ void GameRuntime::frame(float dt) {
 
 void GameRuntime::handleWindowEvent(const engine::WindowEvent& e) {
   if (e.type == engine::WindowEventType::Quit) quit_ = true;
+  if (parts_->recorder) parts_->recorder->event(e);
   parts_->facilities.handle(e);
   parts_->suspension->handle(e);
 }

@@ -17,6 +17,7 @@ class Window;
 class Renderer;
 class PrefStore;
 class Input;
+class LocalClock;
 class EventSystem;
 struct WindowEvent;
 }  // namespace engine
@@ -24,16 +25,23 @@ struct WindowEvent;
 namespace squadgun {
 
 class Suspension;
+class ReplayRecorder;
+struct Replay;
 
 class GameRuntime {
  public:
   // Throws engine::DataError (bad data) or engine::RenderError (no window) with one line.
-  explicit GameRuntime(const Options& options);
+  // With options.record every window event and frame time is recorded (replay/replay_file.h).
+  // With a replay the start is the recorded one (seed, screen size, a store in memory holding what
+  // the recorded one held) and the window's own input is ignored: the caller feeds the recorded
+  // events through handleWindowEvent.
+  explicit GameRuntime(const Options& options, const Replay* replay = nullptr);
   ~GameRuntime();
 
   engine::World& world();
   engine::PrefStore& prefs();
   engine::Input& input();
+  engine::LocalClock& localClock();
   const engine::EventSystem& uiEvents() const;
   // One frame: window events, the world's step (unless suspended), and drawing when there is a
   // renderer.
@@ -54,6 +62,7 @@ class GameRuntime {
   struct Parts;
   std::unique_ptr<Parts> parts_;
   bool quit_ = false;
+  bool replaying_ = false;
 };
 
 }  // namespace squadgun

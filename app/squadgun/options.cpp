@@ -25,6 +25,11 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
   app.add_option("--screenshot", out.screenshot, "Write a PNG of the last frame to this path");
   app.add_option("--scene", out.scene, "Scene index to start in")->check(CLI::NonNegativeNumber);
   app.add_option("--assets", out.assetDir, "Asset folder (default: the built-in one)");
+  auto* record = app.add_option("--record", out.record, "Record this start (seed, build, every input event) to FILE");
+  auto* replay = app.add_option("--replay", out.replay, "Play FILE back and print the hash of the final state");
+  replay->excludes(record)->excludes("--automation")->excludes("--frames");
+  auto* validate = app.add_subcommand("validate", "Check every data file of the asset folder and exit");
+  validate->add_option("--assets", out.assetDir, "Asset folder (default: the built-in one)");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -37,6 +42,7 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
     std::cerr << "squadgun: " << e.what() << " (see --help)\n";
     return 2;
   }
+  out.validate = validate->parsed();
   if (!size.empty()) {
     int w = 0, h = 0;
     char x = 0, extra = 0;

@@ -20,6 +20,9 @@ struct Options {
   std::optional<std::string> screenshot;  // written after the run
   int scene = 0;
   std::string assetDir;
+  std::optional<std::string> record;  // write this start's replay here (app/squadgun/replay)
+  std::optional<std::string> replay;  // play this replay instead of the player's input
+  bool validate = false;              // `squadgun validate`: check the asset folder and exit
 };
 
 // Parses argv. Returns an exit code to stop with (0 for --help/--version, 2 for bad options,
