@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <memory>
+#include <utility>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -54,6 +56,67 @@ struct Region {
     ++pixels;
   }
 };
+
+// The screenshot of the frame just drawn, read back; the file is removed at once.
+std::unique_ptr<ScreenshotImage> Screenshot(ProtocolSession& s, const std::string& name) {
+  const auto shot = std::filesystem::temp_directory_path() / ("sg_" + name + "_" + std::to_string(::getpid()) + ".png");
+  EXPECT_EQ(s.send({{"cmd", "screenshot"}, {"path", shot.string()}})["ok"], true);
+  auto img = std::make_unique<ScreenshotImage>(shot.string());
+  std::filesystem::remove(shot);
+  return img;
+}
+
+// Where the pixels of rows `top` … `bottom` that pass `keep` lie.
+template <class Keep>
+Region Find(const ScreenshotImage& img, Keep keep, int top = 0, int bottom = 1 << 20) {
+  Region r;
+  for (int y = std::max(top, 0); y < std::min(bottom + 1, img.height()); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if (keep(img.at(x, y))) r.add(x, y);
+  return r;
+}
+
+// The first level's gate halves, lit and seen through their translucent panels: a grey-blue and a
+// grey-red (the squad's deeper blue and the rails' orange do not pass).
+bool BluePanel(const Rgb& c) { return c[0] > 60 && c[2] < 200 && c[2] - c[0] > 40 && c[2] - c[1] > 25; }
+bool RedPanel(const Rgb& c) { return c[0] < 220 && c[0] - c[1] > 35 && c[2] > c[1] + 8; }
+
+class RoadEdge : public ::testing::TestWithParam<const char*> {};
+
+// Steered hard to one edge of the road (x = ±5.5), the squad still sees the whole choice ahead:
+// both halves of the next gate are on screen, neither touching the window's edge.
+TEST_P(RoadEdge, BothHalvesOfTheNextGateStayOnScreen) {
+  ProtocolSession s({"--automation", "--offscreen", "--memory-prefs", "--seed", "7", "--size", "540x960"});
+  s.send({{"cmd", "step"}});
+  const std::string level = "Level/preset_first_run/";
+  ASSERT_EQ(s.send({{"cmd", "click"}, {"path", "Canvas/MainScreen/SafeArea/Column/PlayButton"}})["clicked"], true);
+  s.send({{"cmd", "step"}, {"frames", 3}});
+  const float gateZ = s.send({{"cmd", "find"}, {"path", level + "Gate/Left/Label"}})["objects"][0]["position"][2];
+  ASSERT_EQ(s.send({{"cmd", "key"}, {"key", GetParam()}, {"held", true}})["ok"], true);
+  json at;
+  for (int i = 0; i < 400; ++i) {
+    at = s.send({{"cmd", "find"}, {"path", "Player"}})["objects"][0]["position"];
+    if (at[2].get<float>() >= gateZ - 8) break;
+    s.send({{"cmd", "step"}, {"frames", 5}, {"dt", 0.05}});
+  }
+  ASSERT_NEAR(std::abs(at[0].get<float>()), 5.5f, 1e-3f) << "the squad stands at the road's edge";
+  const auto img = Screenshot(s, "edge");
+  ASSERT_TRUE(img->loaded());
+  // The halves stand side by side across the road, so the blue one is looked for in the red one's
+  // rows (the HUD's grey-blue panels sit above them).
+  const Region red = Find(*img, RedPanel);
+  const Region blue = Find(*img, BluePanel, red.top, red.bottom);
+  for (const auto& [name, half] : {std::pair{"blue", blue}, std::pair{"red", red}}) {
+    EXPECT_GT(half.pixels, 15000) << "the " << name << " half is in view";
+    EXPECT_GE(half.left, 3) << "the " << name << " half is cut at the left edge";
+    EXPECT_LE(half.right, img->width() - 4) << "the " << name << " half is cut at the right edge";
+  }
+  EXPECT_EQ(s.send({{"cmd", "quit"}})["ok"], true);
+  EXPECT_EQ(s.finish(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, RoadEdge, ::testing::Values("Left", "Right"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST(RoadWindow, MidRunTheRoadHasItsColoursAndTheGateShowsItsNumber) {
   const auto shot = std::filesystem::temp_directory_path() / ("sg_road_" + std::to_string(::getpid()) + ".png");
