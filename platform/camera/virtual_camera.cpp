@@ -67,8 +67,12 @@ CameraPose VirtualCamera::evaluate(float dt) {
     self.setPosition(at);
   }
   snapNext_ = false;
-  if (const Transform* aim = lookAt.get()) self.lookAt(aim->position() * trackShare + lookAtOffset);
-  return {self.position(), self.rotation(), fieldOfView};
+  std::optional<glm::vec3> aimPoint;
+  if (const Transform* aim = lookAt.get()) {
+    aimPoint = aim->position() * trackShare + lookAtOffset;
+    self.lookAt(*aimPoint);
+  }
+  return {self.position(), self.rotation(), fieldOfView, aimPoint};
 }
 
 }  // namespace engine

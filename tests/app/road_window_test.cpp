@@ -118,6 +118,29 @@ TEST_P(RoadEdge, BothHalvesOfTheNextGateStayOnScreen) {
 INSTANTIATE_TEST_SUITE_P(Sides, RoadEdge, ::testing::Values("Left", "Right"),
                          [](const auto& info) { return std::string(info.param); });
 
+// The first environment's sky: a pale blue well bluer than its snow-white road (and far brighter
+// than the squad's blue).
+bool Sky(const Rgb& c) { return c[0] > 150 && c[2] - c[0] >= 45; }
+
+// Mid-run the view turns from behind the squad to the victory view in front of it: every frame of
+// the blend keeps the road in sight, none is mostly sky.
+TEST(RoadWindow, NoFrameOfTheVictoryBlendIsMostlySky) {
+  ProtocolSession s({"--automation", "--offscreen", "--memory-prefs", "--seed", "7", "--size", "540x960"});
+  s.send({{"cmd", "step"}});
+  ASSERT_EQ(s.send({{"cmd", "click"}, {"path", "Canvas/MainScreen/SafeArea/Column/PlayButton"}})["clicked"], true);
+  s.send({{"cmd", "step"}, {"frames", 60}});
+  ASSERT_EQ(s.send({{"cmd", "invoke"}, {"component", "GameManager"}, {"method", "SwapGameCamera"}, {"args", {"VictoryCamera"}}})["ok"], true);
+  for (int frame = 0; frame < 66; frame += 6) {
+    s.send({{"cmd", "step"}, {"frames", 6}});
+    const auto img = Screenshot(s, "blend");
+    ASSERT_TRUE(img->loaded());
+    const Region sky = Find(*img, Sky);
+    EXPECT_LT(sky.pixels, img->width() * img->height() / 2) << "frame " << frame + 6 << " of the blend is mostly sky";
+  }
+  EXPECT_EQ(s.send({{"cmd", "quit"}})["ok"], true);
+  EXPECT_EQ(s.finish(), 0);
+}
+
 TEST(RoadWindow, MidRunTheRoadHasItsColoursAndTheGateShowsItsNumber) {
   const auto shot = std::filesystem::temp_directory_path() / ("sg_road_" + std::to_string(::getpid()) + ".png");
   ProtocolSession s({"--automation", "--offscreen", "--memory-prefs", "--seed", "7", "--size", "540x960"});
