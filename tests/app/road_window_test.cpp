@@ -141,6 +141,49 @@ TEST(RoadWindow, NoFrameOfTheVictoryBlendIsMostlySky) {
   EXPECT_EQ(s.finish(), 0);
 }
 
+// A camera held still over the first level's bonus lanes, shown as after the finish gate: the
+// strips lie on the platform's entry slab, and where the two shared a plane the near lanes drew
+// the slab's white in stripes. Two frames of the still view match, and the near lanes show their
+// colours, not the slab.
+TEST(RoadWindow, AStillViewOverTheBonusLanesIsSteadyAndShowsTheLaneColours) {
+  ProtocolSession s({"--automation", "--offscreen", "--memory-prefs", "--seed", "7", "--size", "540x960"});
+  s.send({{"cmd", "step"}});
+  ASSERT_EQ(s.send({{"cmd", "click"}, {"path", "Canvas/MainScreen/SafeArea/Column/PlayButton"}})["clicked"], true);
+  s.send({{"cmd", "step"}, {"frames", 2}});
+  ASSERT_EQ(s.send({{"cmd", "set"}, {"component", "PlayerController"}, {"field", "GameRun"}, {"value", false}})["ok"], true);
+  const float squadZ = s.send({{"cmd", "find"}, {"path", "Player"}})["objects"][0]["position"][2];
+  const float lanesZ = s.send({{"cmd", "find"}, {"component", "BonusLane"}})["objects"][0]["position"][2];
+  // The run view (index 1), pinned 8 m before the first lane and looking 4 m past it.
+  for (const auto& [field, value] : {std::pair{"followOffset", json{0, 7, lanesZ - 8 - squadZ}},
+                                     std::pair{"lookAtOffset", json{0, 0, lanesZ + 4 - squadZ}},
+                                     std::pair{"damping", json{0, 0, 0}}})
+    ASSERT_EQ(s.send({{"cmd", "set"}, {"component", "VirtualCamera"}, {"field", field}, {"value", value}, {"index", 1}})["ok"], true);
+  ASSERT_EQ(s.send({{"cmd", "invoke"}, {"component", "FinalPlatform"}, {"method", "ShowBonusLanes"}})["ok"], true);
+  s.send({{"cmd", "step"}, {"frames", 150}});
+  const auto first = Screenshot(s, "lanes_a");
+  s.send({{"cmd", "step"}});
+  const auto second = Screenshot(s, "lanes_b");
+  ASSERT_TRUE(first->loaded() && second->loaded());
+  // The lanes' rows (the chest far beyond them bobs, so its rows are left out).
+  const int top = first->height() * 2 / 10, bottom = first->height() * 72 / 100;
+  int changed = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = 0; x < first->width(); ++x) changed += first->at(x, y) != second->at(x, y);
+  EXPECT_EQ(changed, 0) << "pixels that changed between two frames of a still view";
+  // The nearest lanes on the left: slab white (the labels' pure white aside) is at most their
+  // labels' soft edges.
+  const int nearTop = first->height() * 4 / 10, laneRight = first->width() * 37 / 100;
+  int slabWhite = 0;
+  for (int y = nearTop; y < bottom; ++y)
+    for (int x = 0; x < laneRight; ++x) {
+      const Rgb c = first->at(x, y);
+      slabWhite += std::min({c[0], c[1], c[2]}) >= 230 && c != Rgb{255, 255, 255};
+    }
+  EXPECT_LT(slabWhite, (bottom - nearTop) * laneRight / 5) << "the near lanes show the slab's white";
+  EXPECT_EQ(s.send({{"cmd", "quit"}})["ok"], true);
+  EXPECT_EQ(s.finish(), 0);
+}
+
 TEST(RoadWindow, MidRunTheRoadHasItsColoursAndTheGateShowsItsNumber) {
   const auto shot = std::filesystem::temp_directory_path() / ("sg_road_" + std::to_string(::getpid()) + ".png");
   ProtocolSession s({"--automation", "--offscreen", "--memory-prefs", "--seed", "7", "--size", "540x960"});
