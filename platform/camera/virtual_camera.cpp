@@ -34,6 +34,7 @@ void VirtualCamera::Reflect(TypeBuilder<VirtualCamera>& t) {
       .field("followOffset", &VirtualCamera::followOffset)
       .field("offsetInTargetSpace", &VirtualCamera::offsetInTargetSpace)
       .field("lookAtOffset", &VirtualCamera::lookAtOffset)
+      .field("trackShare", &VirtualCamera::trackShare)
       .field("damping", &VirtualCamera::damping)
       .field("fieldOfView", &VirtualCamera::fieldOfView)
       .field("blendTime", &VirtualCamera::blendTime)
@@ -47,7 +48,7 @@ void VirtualCamera::OnEnable() {
 }
 
 glm::vec3 VirtualCamera::followPoint(const Transform& target) const {
-  return target.position() + (offsetInTargetSpace ? target.rotation() * followOffset : followOffset);
+  return target.position() * trackShare + (offsetInTargetSpace ? target.rotation() * followOffset : followOffset);
 }
 
 void VirtualCamera::resolveTargets() {
@@ -66,8 +67,12 @@ CameraPose VirtualCamera::evaluate(float dt) {
     self.setPosition(at);
   }
   snapNext_ = false;
-  if (const Transform* aim = lookAt.get()) self.lookAt(aim->position() + lookAtOffset);
-  return {self.position(), self.rotation(), fieldOfView};
+  std::optional<glm::vec3> aimPoint;
+  if (const Transform* aim = lookAt.get()) {
+    aimPoint = aim->position() * trackShare + lookAtOffset;
+    self.lookAt(*aimPoint);
+  }
+  return {self.position(), self.rotation(), fieldOfView, aimPoint};
 }
 
 }  // namespace engine

@@ -41,6 +41,10 @@ class VirtualCamera : public Component {
   glm::vec3 followOffset{0.0f, 6.0f, -8.0f};
   bool offsetInTargetSpace = false;
   glm::vec3 lookAtOffset{0.0f};
+  // Share of the targets' positions, per world axis, that the follow point and the aim point take
+  // (1: one to one; 0.4 on x: the view slides 0.4 m per metre the target moves sideways off the
+  // world's centre line, so a wide road stays framed while the target weaves across it).
+  glm::vec3 trackShare{1.0f};
   // Seconds each world axis takes to close most of the gap (0: no lag).
   glm::vec3 damping{0.0f};
   float fieldOfView = 60.0f;

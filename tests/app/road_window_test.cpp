@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <memory>
+#include <utility>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -54,6 +56,133 @@ struct Region {
     ++pixels;
   }
 };
+
+// The screenshot of the frame just drawn, read back; the file is removed at once.
+std::unique_ptr<ScreenshotImage> Screenshot(ProtocolSession& s, const std::string& name) {
+  const auto shot = std::filesystem::temp_directory_path() / ("sg_" + name + "_" + std::to_string(::getpid()) + ".png");
+  EXPECT_EQ(s.send({{"cmd", "screenshot"}, {"path", shot.string()}})["ok"], true);
+  auto img = std::make_unique<ScreenshotImage>(shot.string());
+  std::filesystem::remove(shot);
+  return img;
+}
+
+// Where the pixels of rows `top` … `bottom` that pass `keep` lie.
+template <class Keep>
+Region Find(const ScreenshotImage& img, Keep keep, int top = 0, int bottom = 1 << 20) {
+  Region r;
+  for (int y = std::max(top, 0); y < std::min(bottom + 1, img.height()); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if (keep(img.at(x, y))) r.add(x, y);
+  return r;
+}
+
+// The first level's gate halves, lit and seen through their translucent panels: a grey-blue and a
+// grey-red (the squad's deeper blue and the rails' orange do not pass).
+bool BluePanel(const Rgb& c) { return c[0] > 60 && c[2] < 200 && c[2] - c[0] > 40 && c[2] - c[1] > 25; }
+bool RedPanel(const Rgb& c) { return c[0] < 220 && c[0] - c[1] > 35 && c[2] > c[1] + 8; }
+
+class RoadEdge : public ::testing::TestWithParam<const char*> {};
+
+// Steered hard to one edge of the road (x = ±5.5), the squad still sees the whole choice ahead:
+// both halves of the next gate are on screen, neither touching the window's edge.
+TEST_P(RoadEdge, BothHalvesOfTheNextGateStayOnScreen) {
+  ProtocolSession s({"--automation", "--offscreen", "--memory-prefs", "--seed", "7", "--size", "540x960"});
+  s.send({{"cmd", "step"}});
+  const std::string level = "Level/preset_first_run/";
+  ASSERT_EQ(s.send({{"cmd", "click"}, {"path", "Canvas/MainScreen/SafeArea/Column/PlayButton"}})["clicked"], true);
+  s.send({{"cmd", "step"}, {"frames", 3}});
+  const float gateZ = s.send({{"cmd", "find"}, {"path", level + "Gate/Left/Label"}})["objects"][0]["position"][2];
+  ASSERT_EQ(s.send({{"cmd", "key"}, {"key", GetParam()}, {"held", true}})["ok"], true);
+  json at;
+  for (int i = 0; i < 400; ++i) {
+    at = s.send({{"cmd", "find"}, {"path", "Player"}})["objects"][0]["position"];
+    if (at[2].get<float>() >= gateZ - 8) break;
+    s.send({{"cmd", "step"}, {"frames", 5}, {"dt", 0.05}});
+  }
+  ASSERT_NEAR(std::abs(at[0].get<float>()), 5.5f, 1e-3f) << "the squad stands at the road's edge";
+  const auto img = Screenshot(s, "edge");
+  ASSERT_TRUE(img->loaded());
+  // The halves stand side by side across the road, so the blue one is looked for in the red one's
+  // rows (the HUD's grey-blue panels sit above them).
+  const Region red = Find(*img, RedPanel);
+  const Region blue = Find(*img, BluePanel, red.top, red.bottom);
+  for (const auto& [name, half] : {std::pair{"blue", blue}, std::pair{"red", red}}) {
+    EXPECT_GT(half.pixels, 15000) << "the " << name << " half is in view";
+    EXPECT_GE(half.left, 3) << "the " << name << " half is cut at the left edge";
+    EXPECT_LE(half.right, img->width() - 4) << "the " << name << " half is cut at the right edge";
+  }
+  EXPECT_EQ(s.send({{"cmd", "quit"}})["ok"], true);
+  EXPECT_EQ(s.finish(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, RoadEdge, ::testing::Values("Left", "Right"),
+                         [](const auto& info) { return std::string(info.param); });
+
+// The first environment's sky: a pale blue well bluer than its snow-white road (and far brighter
+// than the squad's blue).
+bool Sky(const Rgb& c) { return c[0] > 150 && c[2] - c[0] >= 45; }
+
+// Mid-run the view turns from behind the squad to the victory view in front of it: every frame of
+// the blend keeps the road in sight, none is mostly sky.
+TEST(RoadWindow, NoFrameOfTheVictoryBlendIsMostlySky) {
+  ProtocolSession s({"--automation", "--offscreen", "--memory-prefs", "--seed", "7", "--size", "540x960"});
+  s.send({{"cmd", "step"}});
+  ASSERT_EQ(s.send({{"cmd", "click"}, {"path", "Canvas/MainScreen/SafeArea/Column/PlayButton"}})["clicked"], true);
+  s.send({{"cmd", "step"}, {"frames", 60}});
+  ASSERT_EQ(s.send({{"cmd", "invoke"}, {"component", "GameManager"}, {"method", "SwapGameCamera"}, {"args", {"VictoryCamera"}}})["ok"], true);
+  for (int frame = 0; frame < 66; frame += 6) {
+    s.send({{"cmd", "step"}, {"frames", 6}});
+    const auto img = Screenshot(s, "blend");
+    ASSERT_TRUE(img->loaded());
+    const Region sky = Find(*img, Sky);
+    EXPECT_LT(sky.pixels, img->width() * img->height() / 2) << "frame " << frame + 6 << " of the blend is mostly sky";
+  }
+  EXPECT_EQ(s.send({{"cmd", "quit"}})["ok"], true);
+  EXPECT_EQ(s.finish(), 0);
+}
+
+// A camera held still over the first level's bonus lanes, shown as after the finish gate: the
+// strips lie on the platform's entry slab, and where the two shared a plane the near lanes drew
+// the slab's white in stripes. Two frames of the still view match, and the near lanes show their
+// colours, not the slab.
+TEST(RoadWindow, AStillViewOverTheBonusLanesIsSteadyAndShowsTheLaneColours) {
+  ProtocolSession s({"--automation", "--offscreen", "--memory-prefs", "--seed", "7", "--size", "540x960"});
+  s.send({{"cmd", "step"}});
+  ASSERT_EQ(s.send({{"cmd", "click"}, {"path", "Canvas/MainScreen/SafeArea/Column/PlayButton"}})["clicked"], true);
+  s.send({{"cmd", "step"}, {"frames", 2}});
+  ASSERT_EQ(s.send({{"cmd", "set"}, {"component", "PlayerController"}, {"field", "GameRun"}, {"value", false}})["ok"], true);
+  const float squadZ = s.send({{"cmd", "find"}, {"path", "Player"}})["objects"][0]["position"][2];
+  const float lanesZ = s.send({{"cmd", "find"}, {"component", "BonusLane"}})["objects"][0]["position"][2];
+  // The run view (index 1), pinned 8 m before the first lane and looking 4 m past it.
+  for (const auto& [field, value] : {std::pair{"followOffset", json{0, 7, lanesZ - 8 - squadZ}},
+                                     std::pair{"lookAtOffset", json{0, 0, lanesZ + 4 - squadZ}},
+                                     std::pair{"damping", json{0, 0, 0}}})
+    ASSERT_EQ(s.send({{"cmd", "set"}, {"component", "VirtualCamera"}, {"field", field}, {"value", value}, {"index", 1}})["ok"], true);
+  ASSERT_EQ(s.send({{"cmd", "invoke"}, {"component", "FinalPlatform"}, {"method", "ShowBonusLanes"}})["ok"], true);
+  s.send({{"cmd", "step"}, {"frames", 150}});
+  const auto first = Screenshot(s, "lanes_a");
+  s.send({{"cmd", "step"}});
+  const auto second = Screenshot(s, "lanes_b");
+  ASSERT_TRUE(first->loaded() && second->loaded());
+  // The lanes' rows (the chest far beyond them bobs, so its rows are left out).
+  const int top = first->height() * 2 / 10, bottom = first->height() * 72 / 100;
+  int changed = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = 0; x < first->width(); ++x) changed += first->at(x, y) != second->at(x, y);
+  EXPECT_EQ(changed, 0) << "pixels that changed between two frames of a still view";
+  // The nearest lanes on the left: slab white (the labels' pure white aside) is at most their
+  // labels' soft edges.
+  const int nearTop = first->height() * 4 / 10, laneRight = first->width() * 37 / 100;
+  int slabWhite = 0;
+  for (int y = nearTop; y < bottom; ++y)
+    for (int x = 0; x < laneRight; ++x) {
+      const Rgb c = first->at(x, y);
+      slabWhite += std::min({c[0], c[1], c[2]}) >= 230 && c != Rgb{255, 255, 255};
+    }
+  EXPECT_LT(slabWhite, (bottom - nearTop) * laneRight / 5) << "the near lanes show the slab's white";
+  EXPECT_EQ(s.send({{"cmd", "quit"}})["ok"], true);
+  EXPECT_EQ(s.finish(), 0);
+}
 
 TEST(RoadWindow, MidRunTheRoadHasItsColoursAndTheGateShowsItsNumber) {
   const auto shot = std::filesystem::temp_directory_path() / ("sg_road_" + std::to_string(::getpid()) + ".png");

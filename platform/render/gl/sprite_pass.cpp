@@ -1,5 +1,8 @@
 #include "platform/render/gl/sprite_pass.h"
 
+#include <algorithm>
+#include <numeric>
+
 #include <epoxy/gl.h>
 
 #include <glm/geometric.hpp>
@@ -139,7 +142,17 @@ void SpritePass::drawLabels(const RenderFrame& frame, const glm::mat4& viewProje
   const glm::mat4& view = frame.camera.view;
   const glm::vec3 right(view[0][0], view[1][0], view[2][0]);
   const glm::vec3 up(view[0][1], view[1][1], view[2][1]);
-  for (const TextLabel& label : frame.labels) {
+  // Blended without depth writes, so they are drawn farthest first: a near label covers the one
+  // behind it, never the other way round.
+  labelOrder_.resize(frame.labels.size());
+  std::iota(labelOrder_.begin(), labelOrder_.end(), 0u);
+  const auto distance = [&](std::uint32_t i) {
+    const glm::vec3 d = frame.labels[i].position - frame.camera.position;
+    return glm::dot(d, d);
+  };
+  std::sort(labelOrder_.begin(), labelOrder_.end(), [&](std::uint32_t a, std::uint32_t b) { return distance(a) > distance(b); });
+  for (const std::uint32_t index : labelOrder_) {
+    const TextLabel& label = frame.labels[index];
     glyphs_.clear();
     layoutText(font_, frame.textOf(label.text), label.height, Rect{}, HAlign::Center, VAlign::Middle, glyphs_);
     const std::size_t first = vertices_.size();

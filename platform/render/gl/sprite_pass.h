@@ -56,6 +56,7 @@ class SpritePass {
   std::vector<SpriteVertex> vertices_;
   std::vector<Range> ranges_;
   std::vector<PlacedGlyph> glyphs_;
+  std::vector<std::uint32_t> labelOrder_;  // the frame's labels, farthest first
 };
 
 }  // namespace engine::gl

@@ -45,6 +45,21 @@ INSTANTIATE_TEST_SUITE_P(Table, Following,
                                            FollowCase{"TargetAxes", true, {-2, 3, 5}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(CameraWorld, TrackShareSlidesTheViewByAShareOfTheTargetsSidewaysMove) {
+  GameObject* target = world.CreateObject("Target");
+  target->transform().setPosition({5, 0, 10});
+  VirtualCamera* cam = addCamera("Cam", {0, 0, 0});
+  cam->follow = &target->transform();
+  cam->lookAt = &target->transform();
+  cam->followOffset = {0, 8, -9};
+  cam->lookAtOffset = {0, 0, 6};
+  cam->trackShare = {0.4f, 1, 1};
+  steps(1);
+  expectNear(eyePosition(), {2, 8, 1});
+  // The aim slides by the same share, so the view still looks straight down the road.
+  expectNear(eye->transform().forward(), glm::normalize(glm::vec3(0, -8, 15)));
+}
+
 TEST_F(CameraWorld, DampingLagsPerAxisAndCatchesUp) {
   GameObject* target = world.CreateObject("Target");
   VirtualCamera* cam = addCamera("Cam", {0, 0, 0});
