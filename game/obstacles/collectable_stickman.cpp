@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "game/player/player_controller.h"
+#include "game/obstacles/settle_on_road.h"
 #include "game/state/quest_ids.h"
 #include "game/state/run.h"
 #include "platform/core/game_object.h"
@@ -42,6 +43,10 @@ void CollectableStickman::Reflect(engine::TypeBuilder<CollectableStickman>& t) {
       .state("isActive", &CollectableStickman::isActive)
       .method("Release", &CollectableStickman::Release)
       .method("ReleaseFromGiant", &CollectableStickman::ReleaseFromGiant);
+}
+
+void CollectableStickman::Update() {
+  if (rb) SettleOnRoad(*rb, transform(), world().time().deltaTime());
 }
 
 void CollectableStickman::Awake() { rb = GetComponent<engine::Rigidbody>(); }

@@ -19,6 +19,8 @@ class CollectableStickman : public engine::Component {
   static void Reflect(engine::TypeBuilder<CollectableStickman>& t);
 
   void Awake() override;
+  // Once thrown, it comes to rest on the road soon after landing.
+  void Update() override;
   void Start() override;
   void OnTriggerEnter(engine::Collider& other) override;
 
