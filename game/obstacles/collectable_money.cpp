@@ -1,5 +1,6 @@
 #include "game/obstacles/collectable_money.h"
 
+#include "game/obstacles/settle_on_road.h"
 #include "game/player/player_controller.h"
 #include "game/state/quest_ids.h"
 #include "game/state/run.h"
@@ -25,6 +26,10 @@ void CollectableMoney::Reflect(engine::TypeBuilder<CollectableMoney>& t) {
 }
 
 void CollectableMoney::Awake() { rb = GetComponent<engine::Rigidbody>(); }
+
+void CollectableMoney::Update() {
+  if (rb) SettleOnRoad(*rb, transform(), world().time().deltaTime());
+}
 
 void CollectableMoney::OnTriggerEnter(engine::Collider& other) {
   if (!PlayerController::IsSquad(other)) return;

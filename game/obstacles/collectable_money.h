@@ -18,6 +18,8 @@ class CollectableMoney : public engine::Component {
   static void Reflect(engine::TypeBuilder<CollectableMoney>& t);
 
   void Awake() override;
+  // Once thrown, it comes to rest on the road soon after landing.
+  void Update() override;
   void OnTriggerEnter(engine::Collider& other) override;
 
   // Thrown out of a broken block or safe: detached, physical, impulse (r × force, 1.2 × force, force), r in [-0.4, 0.4].

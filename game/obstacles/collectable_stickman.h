@@ -19,12 +19,16 @@ class CollectableStickman : public engine::Component {
   static void Reflect(engine::TypeBuilder<CollectableStickman>& t);
 
   void Awake() override;
+  // Once thrown, it comes to rest on the road soon after landing.
+  void Update() override;
   void Start() override;
   void OnTriggerEnter(engine::Collider& other) override;
 
   // Thrown out of a broken block: detached, physical, impulse (r × force, 1.2 × force, force), r in [-0.3, 0.3].
   void Release(float force);
-  // Thrown off the escaping giant: shown, detached, physical, impulse (r × 8, 9.6, 8), r in [-0.4, 0.4].
+  // Thrown off the escaping giant: shown, detached, physical, and aimed to land in reach, 4 units
+  // ahead of where the running squad will be after its 0.9 s flight and within a unit of its lane
+  // (straight up and forward when there is no squad).
   void ReleaseFromGiant();
 
   engine::Ref<engine::Rigidbody> rb;

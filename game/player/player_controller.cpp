@@ -18,6 +18,7 @@
 #include "platform/core/world.h"
 #include "platform/physics/scene/collider.h"
 #include "platform/tween/transform_tweens.h"
+#include "platform/ui/ui_screen.h"
 
 namespace game {
 
@@ -225,7 +226,7 @@ void PlayerController::Steer(const PointerFrame& pointer) {
   if (pointer.held) {
     actualPos = pointer.position;
     glm::vec3 p = transform().position();
-    p.x = SteeredX(p.x, actualPos.x - pressPos.x, world().time().smoothDeltaTime(), swipeSpeed, xPosRange);
+    p.x = SteeredX(p.x, actualPos.x - pressPos.x, engine::screenSizeOf(world()).x, swipeSpeed, xPosRange);
     transform().setPosition(p);
     pressPos = actualPos;
   }

@@ -16,6 +16,7 @@ namespace {
 
 constexpr float kDt = 1.0f / 60.0f;  // the protocol's default frame time
 constexpr int kPointerY = 700;        // on the road, below the HUD
+constexpr float kWindowWidth = 540.0f;  // the default window; steering measures drags on a 1080-wide canvas
 
 struct GateHalf {
   float x = 0;
@@ -56,8 +57,8 @@ class Player {
 
   // One drag, centred on the screen, long enough to carry the squad sideways to `x`.
   void dragTo(float x, float swipeSpeed) {
-    const float pixels = std::round((x - position()[0]) / (kDt * swipeSpeed));
-    const float from = 270.0f - pixels / 2;
+    const float pixels = std::round((x - position()[0]) / (kDt * swipeSpeed) * (kWindowWidth / 1080.0f));
+    const float from = kWindowWidth / 2 - pixels / 2;
     pointer("down", from);
     step();
     pointer("move", from + pixels);

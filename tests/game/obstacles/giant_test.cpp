@@ -71,6 +71,27 @@ TEST_F(GiantTest, AHitTurnsItToEscapeShrinksItAndThrowsStickmenByTheMultiplier) 
   EXPECT_NEAR(giant.transform().position().z, z + 5.0f, 0.3f);
 }
 
+// A thrown stickman comes down on the road ahead of the running squad and near its lane, so the
+// squad catches it by running on, wherever the giant is within the gun's reach when it is hit.
+TEST_F(GiantTest, ThrownStickmenLandAheadOfTheRunningSquadInReach) {
+  for (float giantAhead : {20.0f, 30.0f}) {
+    squad->transform().setPosition({2.0f, 0.0f, 0.0f});
+    game::GiantEscaping& giant = spawnGiant(0, {0.0f, 0.0f, giantAhead});
+    game::CollectableStickman* thrown = giant.stickmans.front().get();
+    giant.Hit(1);
+    for (int frame = 0; frame < 600 && thrown->transform().position().y > 0.0f; ++frame) step();
+    const glm::vec3 squadAt = squad->transform().position();
+    const glm::vec3 landed = thrown->transform().position();
+    EXPECT_NEAR(landed.y, 0.0f, 0.3f) << "giant " << giantAhead << " ahead";
+    EXPECT_GT(landed.z - squadAt.z, 2.0f) << "ahead of the squad; giant " << giantAhead << " ahead";
+    EXPECT_LT(landed.z - squadAt.z, 6.0f) << "in reach; giant " << giantAhead << " ahead";
+    EXPECT_LE(std::abs(landed.x - squadAt.x), 1.1f) << "near its lane; giant " << giantAhead << " ahead";
+    world.Destroy(&giant.gameObject());
+    world.Destroy(&thrown->gameObject());
+    step();
+  }
+}
+
 TEST_F(GiantTest, DiesWhenItsStaminaIsUsedUpAndStopsReleasingWhenEmpty) {
   game::GiantEscaping& giant = spawnGiant(0);
   for (int i = 0; i < 19; ++i) giant.Hit(1);

@@ -6,6 +6,7 @@
 #include "game/obstacles/turn_obstacle.h"
 #include "tests/game/obstacles/anim_probe.h"
 #include "platform/core/transform.h"
+#include "platform/physics/scene/collider.h"
 #include "platform/physics/scene/rigidbody.h"
 #include "tests/game/obstacles/obstacle_fixture.h"
 
@@ -42,6 +43,28 @@ TEST_F(PickupTest, AStickmanPlacedInTheAirFalls) {
   step();
   EXPECT_TRUE(low.GetComponent<engine::Rigidbody>()->isKinematic);
   EXPECT_FALSE(high.GetComponent<engine::Rigidbody>()->isKinematic);
+}
+
+// Loot thrown out of a block lands and comes to rest within a second on the road, not sliding on
+// or drifting past the road's edge.
+TEST_F(PickupTest, ThrownLootComesToRestOnTheRoadSoonAfterLanding) {
+  engine::GameObject* floor = world.CreateObject("Road");
+  floor->transform().setPosition({0.0f, -0.5f, 0.0f});
+  auto* box = floor->AddComponent<engine::BoxCollider>();
+  box->size = {40.0f, 1.0f, 400.0f};
+  box->refresh();
+  engine::GameObject& stickman = spawn("stickman_pickup", {4.8f, 0.0f, 0.0f});
+  engine::GameObject& money = spawn("money", {0.0f, 0.0f, 0.0f});
+  step();
+  part<game::CollectableStickman>(stickman).Release(6.0f);
+  part<game::CollectableMoney>(money).Release(6.0f);
+  money.GetComponent<engine::Rigidbody>()->setVelocity({9.0f, 7.0f, 6.0f});  // thrown hard to the side
+  stepSeconds(3.0f);
+  for (engine::GameObject* loot : {&stickman, &money}) {
+    const glm::vec3 v = loot->GetComponent<engine::Rigidbody>()->velocity();
+    EXPECT_LT(glm::length(glm::vec2(v.x, v.z)), 0.2f) << loot->name() << " at rest";
+    EXPECT_LE(std::abs(loot->transform().position().x), 5.5f) << loot->name() << " on the road";
+  }
 }
 
 TEST_F(PickupTest, MoneyPaysTwoCoinsAndAQuestStepAndDisappears) {

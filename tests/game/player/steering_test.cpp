@@ -2,6 +2,7 @@
 #include "game/player/squad_input.h"
 #include "game/player/steering.h"
 #include "platform/input/input.h"
+#include "platform/ui/ui_screen.h"
 #include "tests/game/player/squad_fixture.h"
 
 namespace player_test {
@@ -34,11 +35,12 @@ TEST_F(SteeringTest, TheSquadRunsForwardOnlyWhileTheRunIsGoing) {
   EXPECT_NEAR(squad->transform().position().z - z, 12.0f, 1e-3f);
 }
 
-TEST_F(SteeringTest, DragMovesByPixelsTimesSmoothedFrameTimeTimesSwipeSpeed) {
+TEST_F(SteeringTest, DragMovesByReferenceCanvasUnitsAtTheReferenceFrameTimeTimesSwipeSpeed) {
   squad->Steer(held(500.0f, true));
   EXPECT_FLOAT_EQ(x(), 0.0f) << "the press frame has no drag yet";
   squad->Steer(held(532.0f));
-  const float expected = 32.0f * world.time().smoothDeltaTime() * 1.3f;
+  const float screenWidth = engine::screenSizeOf(world).x;
+  const float expected = 32.0f * (game::kSteerReferenceWidth / screenWidth) * game::kSteerReferenceFrameTime * 1.3f;
   EXPECT_NEAR(x(), expected, 1e-5f);
   EXPECT_EQ(squad->pressPos, glm::vec2(532.0f, 900.0f));
 }
@@ -98,11 +100,13 @@ TEST_F(InputSteeringTest, ThePrimaryPointerFromTheInputSteersTheSquad) {
   EXPECT_EQ(squad->pressPos, glm::vec2(0.0f));
 }
 
-// A key or the stick held for 30 frames goes as far as a steady drag whose pixels a frame
-// times the swipe speed make the axis speed: the feel of a drag, at a speed tuned once.
+// A key or the stick held for 30 frames goes as far as the steady drag whose speed in reference-
+// canvas units a second makes the axis speed: the feel of a drag, at a speed tuned once.
 TEST_F(InputSteeringTest, KeysAndTheStickSteerAsFarAsTheMatchingDrag) {
   constexpr int kFrames = 30;
-  const float pixelsPerFrame = game::kAxisSteerSpeed / squad->swipeSpeed;
+  const float pixelsPerCanvasUnit = engine::screenSizeOf(world).x / game::kSteerReferenceWidth;
+  const float canvasUnitsPerSecond = game::kAxisSteerSpeed / (squad->swipeSpeed * game::kSteerReferenceFrameTime);
+  const float pixelsPerFrame = canvasUnitsPerSecond * world.time().deltaTime() * pixelsPerCanvasUnit;
   input.injectPointer(engine::PointerAction::Down, {100.0f, 900.0f});
   step();
   for (int i = 1; i <= kFrames; ++i) {
@@ -128,6 +132,49 @@ TEST_F(InputSteeringTest, KeysAndTheStickSteerAsFarAsTheMatchingDrag) {
   step();
   EXPECT_NEAR(x(), -dragged, 1e-3f) << "the stick, to the left";
 }
+
+// The same drag, a fifth of the screen's width over half a second, moves the squad the same
+// distance at every refresh rate and window size: as far as at 60 frames a second in a 1080-wide
+// window.
+struct DragCase {
+  const char* name;
+  int framesPerSecond;
+  glm::vec2 screenSize;
+};
+
+class SteeringDragTest : public InputSteeringTest, public ::testing::WithParamInterface<DragCase> {};
+
+TEST_P(SteeringDragTest, TheSameDragMovesTheSameDistance) {
+  const DragCase& c = GetParam();
+  engine::UiScreen screen;
+  screen.setSize(c.screenSize);
+  world.provide<engine::UiScreen>(&screen);
+  const float dt = 1.0f / float(c.framesPerSecond);
+  const float from = c.screenSize.x * 0.25f;
+  const float drag = c.screenSize.x * 0.2f;
+  const int frames = c.framesPerSecond / 2;
+  input.injectPointer(engine::PointerAction::Down, {from, c.screenSize.y * 0.7f});
+  world.step(dt);
+  for (int i = 1; i <= frames; ++i) {
+    input.injectPointer(engine::PointerAction::Move, {from + drag * float(i) / float(frames), c.screenSize.y * 0.7f});
+    world.step(dt);
+  }
+  input.injectPointer(engine::PointerAction::Up, {from + drag, c.screenSize.y * 0.7f});
+  world.step(dt);
+  world.provide<engine::UiScreen>(nullptr);
+  const float atReference = 0.2f * 1080.0f / 60.0f * squad->swipeSpeed;
+  EXPECT_NEAR(x(), atReference, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(RatesAndSizes, SteeringDragTest,
+                         ::testing::Values(DragCase{"At60In1080x1920", 60, {1080.0f, 1920.0f}},
+                                           DragCase{"At30In540x960", 30, {540.0f, 960.0f}},
+                                           DragCase{"At60In540x960", 60, {540.0f, 960.0f}},
+                                           DragCase{"At144In540x960", 144, {540.0f, 960.0f}},
+                                           DragCase{"At120In1080x2400", 120, {1080.0f, 2400.0f}},
+                                           DragCase{"At30In1280x720", 30, {1280.0f, 720.0f}},
+                                           DragCase{"At90In1280x720", 90, {1280.0f, 720.0f}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InputSteeringTest, KeySteeringStaysInTheBandAndStopsWithTheRun) {
   input.injectKeyHeld("A", true);
