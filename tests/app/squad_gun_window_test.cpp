@@ -39,7 +39,7 @@ float WidestBlueShare(const ScreenshotImage& img, int top, int bottom) {
 
 struct StageCase {
   int stage;
-  float minShare;  // of the window's width
+  float minShare;  // of the window's width: the smallest gun (two stickmen) a third, the others nearly half
 };
 
 class SquadGunWindow : public ::testing::TestWithParam<StageCase> {};
@@ -76,7 +76,7 @@ TEST_P(SquadGunWindow, TheGunsSideCoversAShareOfTheWindowsWidth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, SquadGunWindow,
-                         ::testing::Values(StageCase{0, 0.45f}, StageCase{5, 0.45f}, StageCase{13, 0.45f}),
+                         ::testing::Values(StageCase{0, 0.30f}, StageCase{5, 0.45f}, StageCase{13, 0.45f}),
                          [](const auto& info) { return "Stage" + std::to_string(info.param.stage); });
 
 }  // namespace
