@@ -1,3 +1,4 @@
+#include "game/state/run.h"
 #include "game/ui/popups/daily_quest.h"
 
 #include <algorithm>
@@ -8,7 +9,6 @@
 #include "framework/popups/popup_reflect.h"
 #include "game/state/game_manager.h"
 #include "game/ui/popups/giftbox.h"
-#include "game/ui/popups/popup_sound.h"
 #include "game/ui/popups/quest_day.h"
 #include "game/ui/popups/quest_item_view.h"
 #include "game/ui/popups/text_timer.h"
@@ -68,7 +68,7 @@ void DailyQuest::Initialize() {
   if (prizeButton) prizeButton->onClick.add([this] { OnPrizeButtonClicked(); });
   if (closeButton)
     closeButton->onClick.add([this] {
-      PlayPopupSound("click");
+      run::PlaySound("click");
       Hide(false);
     });
 }

@@ -1,3 +1,4 @@
+#include "game/state/run.h"
 #include "game/ui/popups/free_gift.h"
 
 #include <algorithm>
@@ -6,7 +7,6 @@
 #include "framework/popups/popup_reflect.h"
 #include "game/state/decimal_text.h"
 #include "game/ui/popups/popup_input.h"
-#include "game/ui/popups/popup_sound.h"
 #include "game/ui/screens/reward_payout.h"
 #include "game/ui/screens/free_gift_button.h"
 #include "platform/core/game_object.h"
@@ -193,7 +193,7 @@ void FreeGift::OnContinueButtonClicked() {
 void FreeGift::GiveReward(bool multiply) {
   claimed_ = true;
   setButtonsInteractable(false);
-  PlayPopupSound("click");
+  run::PlaySound("click");
   if (multiply) rewardAmount *= 2;
   // The gift is used up with its payout, not only when the popup closes: a game closed while the
   // coins fly neither loses them nor finds the same gift due again.

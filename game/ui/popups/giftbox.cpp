@@ -1,8 +1,8 @@
+#include "game/state/run.h"
 #include "game/ui/popups/giftbox.h"
 
 #include "game/state/decimal_text.h"
 #include "game/ui/popups/checkmark_fill.h"
-#include "game/ui/popups/popup_sound.h"
 #include "game/ui/screens/reward_payout.h"
 #include "platform/core/game_object.h"
 #include "platform/core/reflect/type_builder.h"
@@ -64,7 +64,7 @@ void Giftbox::SetState(GiftboxState state) {
 void Giftbox::Open() {
   if (state_ != GiftboxState::Ready) return;
   state_ = GiftboxState::Opened;
-  PlayPopupSound("chest_open");
+  run::PlaySound("chest_open");
   stopWiggle();
   showSprite(2);
   onItemOpened_.invoke();

@@ -1,3 +1,4 @@
+#include "game/state/run.h"
 #include "game/ui/popups/level_cleared.h"
 
 #include <algorithm>
@@ -12,7 +13,6 @@
 #include "game/state/game_manager.h"
 #include "game/state/saturating.h"
 #include "game/ui/popups/popup_input.h"
-#include "game/ui/popups/popup_sound.h"
 #include "game/ui/popups/prize_meter.h"
 #include "game/ui/screens/reward_payout.h"
 #include "platform/core/game_object.h"
@@ -182,7 +182,7 @@ bool LevelCleared::TakeClaim() {
   claimed_ = true;
   if (buttonMultipleClaim) buttonMultipleClaim->setInteractable(false);
   if (buttonContinue) buttonContinue->setInteractable(false);
-  PlayPopupSound("click");
+  run::PlaySound("click");
   if (prizeMeter) prizeMeter->isActive = false;
   return true;
 }

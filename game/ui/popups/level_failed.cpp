@@ -1,10 +1,10 @@
+#include "game/state/run.h"
 #include "game/ui/popups/level_failed.h"
 
 #include <spdlog/spdlog.h>
 
 #include "framework/popups/popup_reflect.h"
 #include "framework/scene_loader/scene_loader.h"
-#include "game/ui/popups/popup_sound.h"
 #include "platform/core/game_object.h"
 #include "platform/core/reflect/type_builder.h"
 #include "platform/core/world.h"
@@ -51,7 +51,7 @@ void LevelFailed::OnShowing(const Quorvane::PopupData&) {
 void LevelFailed::OnRetryButtonClicked() {
   if (buttonRetry && !buttonRetry->interactable()) return;
   if (buttonRetry) buttonRetry->setInteractable(false);
-  PlayPopupSound("click");
+  run::PlaySound("click");
   if (Quorvane::SceneLoader* loader = Quorvane::SceneLoader::Instance())
     loader->ReloadScene();
   else

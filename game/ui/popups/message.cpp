@@ -1,8 +1,8 @@
+#include "game/state/run.h"
 #include "game/ui/popups/message.h"
 
 #include "framework/popups/popup_reflect.h"
 #include "game/ui/popups/popup_input.h"
-#include "game/ui/popups/popup_sound.h"
 #include "platform/core/reflect/type_builder.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -18,7 +18,7 @@ void Message::Initialize() {
   Popup::Initialize();
   if (closeButton)
     closeButton->onClick.add([this] {
-      PlayPopupSound("click");
+      run::PlaySound("click");
       Hide(false);
     });
 }

@@ -1,9 +1,9 @@
+#include "game/state/run.h"
 #include "game/ui/popups/pick_treasure.h"
 
 #include "framework/popups/popup_manager.h"
 #include "framework/popups/popup_reflect.h"
 #include "game/ui/popups/popup_input.h"
-#include "game/ui/popups/popup_sound.h"
 #include "game/ui/popups/treasure_item.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
@@ -77,7 +77,7 @@ void PickTreasure::stopListening() {
 
 void PickTreasure::OnNextButtonClicked() {
   if (!isShowing) return;
-  PlayPopupSound("click");
+  run::PlaySound("click");
   Hide(false);
   if (Quorvane::PopupManager::Exists()) Quorvane::PopupManager::Instance()->Show("level_cleared", {earnedCoin});
 }

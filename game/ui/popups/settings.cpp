@@ -1,9 +1,9 @@
+#include "game/state/run.h"
 #include "game/ui/popups/settings.h"
 
 #include "framework/popups/popup_reflect.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/toggle/toggle_slider.h"
-#include "game/ui/popups/popup_sound.h"
 #include "platform/core/reflect/type_builder.h"
 #include "platform/ui/button.h"
 
@@ -33,7 +33,7 @@ void Settings::Initialize() {
 }
 
 void Settings::OnCloseButtonClicked() {
-  PlayPopupSound("click");
+  run::PlaySound("click");
   Hide(false);
 }
 

@@ -1,9 +1,9 @@
+#include "game/state/run.h"
 #include "game/ui/popups/treasure_item.h"
 
 #include <spdlog/spdlog.h>
 
 #include "game/state/decimal_text.h"
-#include "game/ui/popups/popup_sound.h"
 #include "game/ui/screens/reward_payout.h"
 #include "platform/core/game_object.h"
 #include "platform/core/reflect/type_builder.h"
@@ -97,7 +97,7 @@ void TreasureItem::Setup() {
 void TreasureItem::Open() {
   if (opened_ || !IsOpenButtonInteractable()) return;
   opened_ = true;
-  PlayPopupSound("chest_open");
+  run::PlaySound("chest_open");
   StopWiggle();
   if (growIn_.isActive()) {
     growIn_.kill();

@@ -1,3 +1,4 @@
+#include "game/state/run.h"
 #include "game/ui/popups/weapon_offer.h"
 
 #include <fmt/format.h>
@@ -8,7 +9,6 @@
 #include "game/player/gun_skin.h"
 #include "game/state/game_manager.h"
 #include "game/ui/popups/popup_input.h"
-#include "game/ui/popups/popup_sound.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/scene/mesh_renderer.h"
@@ -137,7 +137,7 @@ void WeaponOffer::ShowCancelButton() {
 bool WeaponOffer::TakeTap() {
   if (tapped_ || !isShowing) return false;
   tapped_ = true;
-  PlayPopupSound("click");
+  run::PlaySound("click");
   if (buttonClaim) buttonClaim->setInteractable(false);
   if (buttonCancel) buttonCancel->setInteractable(false);
   return true;

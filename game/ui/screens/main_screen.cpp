@@ -7,7 +7,6 @@
 #include "framework/scene_loader/scene_loader.h"
 #include "framework/screens/screen_layout_reflect.h"
 #include "framework/screens/screen_manager.h"
-#include "framework/sound/sound_manager.h"
 #include "game/state/run.h"
 #include "game/player/player_controller.h"
 #include "game/state/game_manager.h"
@@ -231,7 +230,7 @@ void MainScreen::stopBadge(BadgeTweens& badgeTweens) {
 }
 
 void MainScreen::playClick() {
-  if (auto* sound = Quorvane::SoundManager::Instance()) sound->Play("click");
+  run::PlaySound("click");
 }
 
 }  // namespace game

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "framework/popups/popup_manager.h"
-#include "framework/sound/sound_manager.h"
 #include "game/player/player_controller.h"
 #include "game/state/decimal_text.h"
 #include "game/state/game_manager.h"
+#include "game/state/run.h"
 #include "game/ui/screens/fitted_text.h"
 #include "platform/core/game_object.h"
 #include "platform/core/reflect/type_builder.h"
@@ -105,7 +105,7 @@ void UpgradeButton::OnButtonClick() {
   // fade) is ignored: one press, one purchase.
   if (button && !button->interactable()) return;
   if (button) button->setInteractable(false);
-  if (auto* sound = Quorvane::SoundManager::Instance()) sound->Play("click");
+  run::PlaySound("click");
 
   GameManager* gm = GameManager::Instance();
   Upgrade upgrade;
