@@ -6,6 +6,7 @@
 #include "game/obstacles/resistance.h"
 #include "game/player/player_controller.h"
 #include "game/state/run.h"
+#include "game/state/saturating.h"
 #include "platform/anim/animator.h"
 #include "platform/core/game_object.h"
 #include "platform/core/reflect/type_builder.h"
@@ -63,7 +64,7 @@ void BossEnemy::Start() {
 void BossEnemy::DecreaseStamina(int damage) {
   run::Vibrate();
   run::PlaySound("breakable");
-  stamina -= damage;
+  stamina = saturatingAdd(stamina, -std::int64_t(damage));  // any damage, even INT_MIN, without overflow
   if (stamina <= 0) Death();
   ShowStamina();
 }

@@ -6,6 +6,7 @@
 #include "game/obstacles/obstacle_motion.h"
 #include "game/state/quest_ids.h"
 #include "game/obstacles/resistance.h"
+#include "game/state/saturating.h"
 #include "platform/core/game_object.h"
 #include "platform/core/reflect/type_builder.h"
 #include "platform/core/transform.h"
@@ -49,7 +50,7 @@ void BreakableObstacle::Start() {
 void BreakableObstacle::DecreaseResistance(int damage) {
   run::Vibrate();
   run::PlaySound("breakable");
-  resistance -= damage;
+  resistance = saturatingAdd(resistance, -std::int64_t(damage));  // any damage, even INT_MIN, without overflow
   if (model) ShakeWhole(world(), model->transform(), kShakeSeconds, kShakeStrength);
   if (resistance <= 0) Break();
   ShowResistance();

@@ -7,6 +7,7 @@
 #include "game/state/run.h"
 #include "game/state/quest_ids.h"
 #include "game/obstacles/resistance.h"
+#include "game/state/saturating.h"
 #include "platform/anim/particle_system.h"
 #include "platform/core/game_object.h"
 #include "platform/core/reflect/type_builder.h"
@@ -43,7 +44,7 @@ void ExplosiveObstacle::Start() {
 void ExplosiveObstacle::DecreaseResistance(int damage) {
   run::Vibrate();
   run::PlaySound("breakable");
-  resistance -= damage;
+  resistance = saturatingAdd(resistance, -std::int64_t(damage));  // any damage, even INT_MIN, without overflow
   if (textResistance) textResistance->setText(DecimalText(float(resistance), kLabelDecimals));
   if (resistance <= 0) Explode();
 }

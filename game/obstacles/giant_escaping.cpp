@@ -8,6 +8,7 @@
 #include "game/level/platform_manager.h"
 #include "game/state/quest_ids.h"
 #include "game/state/run.h"
+#include "game/state/saturating.h"
 #include "platform/anim/animator.h"
 #include "platform/core/game_object.h"
 #include "platform/core/reflect/type_builder.h"
@@ -107,7 +108,7 @@ void GiantEscaping::DecreaseStamina(int damage) {
     ChangeAnimation("run");
     isEscaping = true;
   }
-  stamina -= damage;
+  stamina = saturatingAdd(stamina, -std::int64_t(damage));  // any damage, even INT_MIN, without overflow
   if (giant) giant->setLocalScale(glm::vec3(1.0f - kShrinkPerDamage * float(damage)));
   if (stamina <= 0) Die();
 }

@@ -5,6 +5,7 @@
 #include "game/obstacles/obstacle_motion.h"
 #include "game/state/quest_ids.h"
 #include "game/obstacles/resistance.h"
+#include "game/state/saturating.h"
 #include "platform/core/game_object.h"
 #include "platform/core/reflect/type_builder.h"
 #include "platform/core/transform.h"
@@ -60,7 +61,7 @@ void SafeDepositBox::Start() {
 void SafeDepositBox::DecreaseResistance(int damage) {
   run::Vibrate();
   run::PlaySound("breakable");
-  resistance -= damage;
+  resistance = saturatingAdd(resistance, -std::int64_t(damage));  // any damage, even INT_MIN, without overflow
   if (engine::TweenEngine* tweens = TweensOf(world()); tweens && valve) {
     const glm::vec3 turned = valve->localEulerAngles() + glm::vec3(0.0f, 0.0f, kValveTurnDegrees);
     engine::tweens::localRotate(*tweens, *valve, turned, kValveSeconds, engine::RotateMode::FullTurns)

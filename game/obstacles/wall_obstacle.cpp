@@ -6,6 +6,7 @@
 #include "game/player/player_controller.h"
 #include "game/state/quest_ids.h"
 #include "game/state/run.h"
+#include "game/state/saturating.h"
 #include "platform/core/game_object.h"
 #include "platform/core/reflect/type_builder.h"
 #include "platform/core/transform.h"
@@ -57,7 +58,7 @@ void WallObstacle::SetResistance(int multiplier) {
 void WallObstacle::DecreaseResistance(int damage) {
   run::Vibrate();
   run::PlaySound("breakable");
-  resistance -= damage;
+  resistance = saturatingAdd(resistance, -std::int64_t(damage));  // any damage, even INT_MIN, without overflow
   if (engine::TweenEngine* tweens = TweensOf(world()))
     engine::tweens::shakePosition(*tweens, transform(), kShakeSeconds, glm::vec3(kShakeStrength), 10, 90.0f, false, true);
   if (resistance <= 0) Crumble();
