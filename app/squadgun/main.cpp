@@ -17,6 +17,7 @@
 #include "app/squadgun/validate/asset_validator.h"
 #include "platform/core/data_error.h"
 #include "platform/core/log.h"
+#include "platform/diagnostics/crash_reporter.h"
 #include "platform/diagnostics/diagnostics.h"
 #include "platform/diagnostics/state_dir.h"
 #include "platform/render/render_error.h"
@@ -102,6 +103,7 @@ int main(int argc, char** argv) {
     std::filesystem::rename(last, engine::defaultStateDir() / "last.1.replay", ignored);
     options.record = last.string();
   }
+  if (options.record) engine::setCrashRecording(*options.record);
   try {
     if (options.replay) return replay(options);
     squadgun::GameRuntime runtime(options);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <array>
 #include <csignal>
 #include <cstring>
@@ -35,6 +36,8 @@ constexpr std::array kFatalSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 struct ReporterState {
   std::array<char, 4096> reportPath{};  // empty: the report goes to standard error
   std::array<char, 4096> markerPath{};
+  std::array<char, 4096> recordingPath{};      // empty: this start is not recorded
+  std::array<char, 4096> recordingCopyPath{};  // empty: no report file to put it beside
   std::array<char, 512> header{};       // build and start time
   std::array<char, 512> exceptionText{};
   const RecentLines* recent = nullptr;
@@ -43,6 +46,7 @@ struct ReporterState {
 ReporterState state;
 volatile std::sig_atomic_t reporting = 0;
 std::array<char, 1 << 16> alternateStack;
+std::array<char, 4096> copyBuffer;  // not on the alternate stack, which is small
 
 void copyInto(std::array<char, 4096>& to, const std::string& from) {
   const std::size_t n = std::min(from.size(), to.size() - 1);
@@ -65,6 +69,38 @@ const char* signalName(int sig) {
   }
 }
 
+// Copies the recording beside the report with plain reads and writes; false when it could not.
+bool copyRecording() {
+  const int from = ::open(state.recordingPath.data(), O_RDONLY | O_CLOEXEC);
+  if (from < 0) return false;
+  const int to = ::open(state.recordingCopyPath.data(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  bool whole = to >= 0;
+  for (ssize_t n; whole && (n = ::read(from, copyBuffer.data(), copyBuffer.size())) != 0;) {
+    if (n < 0 && errno == EINTR) continue;
+    whole = n > 0 && ::write(to, copyBuffer.data(), std::size_t(n)) == n;
+  }
+  ::close(from);
+  if (to >= 0) ::close(to);
+  return whole;
+}
+
+void writeRecordingLine(int fd, bool toFile) {
+  if (!state.recordingPath[0]) {
+    put(fd, "recording: none (this start is not recorded)\n");
+    return;
+  }
+  put(fd, "recording: ");
+  if (toFile && copyRecording()) {
+    put(fd, state.recordingCopyPath.data());
+    put(fd, " (a copy of ");
+    put(fd, state.recordingPath.data());
+    put(fd, ")\n");
+    return;
+  }
+  put(fd, state.recordingPath.data());
+  put(fd, "\n");
+}
+
 // Async-signal-safe apart from backtrace(), whose first call may load libgcc: it was called once
 // at install time, so here it only walks the stack.
 void writeReport(const char* cause, const char* detail) {
@@ -79,7 +115,9 @@ void writeReport(const char* cause, const char* detail) {
     put(fd, ": ");
     put(fd, detail);
   }
-  put(fd, "\n\nbacktrace:\n");
+  put(fd, "\n");
+  writeRecordingLine(fd, toFile);
+  put(fd, "\nbacktrace:\n");
   void* frames[64];
   const int depth = backtrace(frames, 64);
   backtrace_symbols_fd(frames, depth, fd);
@@ -145,12 +183,13 @@ std::string utcStamp(std::time_t t, const char* format) {
   return text;
 }
 
-std::vector<fs::path> reportsNewestFirst(const fs::path& dir) {
+// The crash files with that extension (".txt" reports, ".replay" recordings), newest first.
+std::vector<fs::path> crashFilesNewestFirst(const fs::path& dir, std::string_view extension) {
   std::vector<fs::path> reports;
   std::error_code error;
   for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
     const std::string name = it->path().filename().string();
-    if (name.rfind("crash-", 0) == 0 && it->path().extension() == ".txt") reports.push_back(it->path());
+    if (name.rfind("crash-", 0) == 0 && it->path().extension() == extension) reports.push_back(it->path());
   }
   // Names start with the UTC time, so the byte order is the age order.
   std::sort(reports.begin(), reports.end(), [](const fs::path& a, const fs::path& b) { return a.filename() > b.filename(); });
@@ -166,6 +205,8 @@ void installCrashReporter(const fs::path& dir, std::string_view build, const Rec
   copyInto(state.reportPath,
            usable ? (dir / ("crash-" + utcStamp(now, "%Y%m%d-%H%M%S") + "-" + std::to_string(getpid()) + ".txt")).string() : "");
   copyInto(state.markerPath, usable ? (dir / kMarkerName).string() : "");
+  fs::path copy(state.reportPath.data());
+  copyInto(state.recordingCopyPath, usable ? copy.replace_extension(".replay").string() : "");
   const std::string header =
       "build: squadgun " + std::string(build) + "\nstarted: " + utcStamp(now, "%Y-%m-%d %H:%M:%S UTC") + "\n";
   std::snprintf(state.header.data(), state.header.size(), "%s", header.c_str());
@@ -186,6 +227,8 @@ void installCrashReporter(const fs::path& dir, std::string_view build, const Rec
   std::set_terminate(onTerminate);
 }
 
+void setCrashRecording(const fs::path& recording) { copyInto(state.recordingPath, recording.string()); }
+
 std::string takePreviousCrashNotice(const fs::path& dir) {
   if (dir.empty()) return {};
   std::error_code error;
@@ -193,8 +236,10 @@ std::string takePreviousCrashNotice(const fs::path& dir) {
   std::string report;
   if (std::ifstream in(marker); in) std::getline(in, report);
   fs::remove(marker, error);
-  const std::vector<fs::path> reports = reportsNewestFirst(dir);
-  for (std::size_t i = kKeptCrashReports; i < reports.size(); ++i) fs::remove(reports[i], error);
+  for (const char* extension : {".txt", ".replay"}) {
+    const std::vector<fs::path> files = crashFilesNewestFirst(dir, extension);
+    for (std::size_t i = kKeptCrashReports; i < files.size(); ++i) fs::remove(files[i], error);
+  }
   if (report.empty()) return {};
   return "[Crash] The previous start crashed; its report is " + report;
 }

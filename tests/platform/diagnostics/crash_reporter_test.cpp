@@ -60,6 +60,7 @@ class CrashReporterTest : public testing::TestWithParam<CrashCase> {
       sink->set_pattern("%l: %v");
       spdlog::logger logger("child", sink);
       installCrashReporter(dir_, "9.8.7 (commit abc123)", recent);
+      setCrashRecording(recording());
       logger.info("[Level] the line before the crash");
       // On a thread of its own, as the game's own code runs: nothing of the test framework's
       // catches what it throws.
@@ -70,6 +71,8 @@ class CrashReporterTest : public testing::TestWithParam<CrashCase> {
     waitpid(child, &status, 0);
     return WIFSIGNALED(status) ? WTERMSIG(status) : -WEXITSTATUS(status);
   }
+
+  fs::path recording() const { return dir_ / "last.replay"; }
 
   fs::path onlyReport() {
     fs::path found;
@@ -85,6 +88,10 @@ TEST_P(CrashReporterTest, ACrashLeavesAReportAndTheNextStartSaysWhere) {
 #if defined(__SANITIZE_ADDRESS__)
   if (GetParam().signal == SIGSEGV) GTEST_SKIP() << "the address sanitizer reports invalid accesses itself";
 #endif
+  // Longer than one read of the copy, so the copy must loop.
+  std::string recorded = "{\"replay\":\"squadgun\"}\n";
+  for (int frame = 0; frame < 400; ++frame) recorded += "{\"frame\":" + std::to_string(frame) + ",\"dt\":0.016666668}\n";
+  std::ofstream(recording()) << recorded;
   EXPECT_EQ(crashChild(GetParam().crash), GetParam().signal) << "the child still dies of its crash";
   const fs::path report = onlyReport();
   ASSERT_FALSE(report.empty()) << "no report in " << dir_;
@@ -93,6 +100,11 @@ TEST_P(CrashReporterTest, ACrashLeavesAReportAndTheNextStartSaysWhere) {
   EXPECT_NE(text.find(GetParam().cause), std::string::npos) << text;
   EXPECT_NE(text.find("backtrace:\n"), std::string::npos) << text;
   EXPECT_NE(text.find("info: [Level] the line before the crash"), std::string::npos) << text;
+  fs::path copy = report;
+  copy.replace_extension(".replay");
+  EXPECT_NE(text.find("recording: " + copy.string() + " (a copy of " + recording().string() + ")"), std::string::npos)
+      << text;
+  EXPECT_EQ(contents(copy), recorded) << "the recording of that start, whole, beside the report";
 
   const std::string notice = takePreviousCrashNotice(dir_);
   EXPECT_NE(notice.find(report.string()), std::string::npos) << notice;
@@ -113,10 +125,14 @@ TEST(CrashReports, OnlyTheNewestThreeAreKept) {
   const fs::path dir = fs::temp_directory_path() / ("squadgun old crashes " + std::to_string(getpid()));
   fs::create_directories(dir);
   for (const char* stamp : {"20260101-000000", "20260102-000000", "20260103-000000", "20260104-000000"})
-    std::ofstream(dir / ("crash-" + std::string(stamp) + "-1.txt")) << "report";
+    for (const char* extension : {".txt", ".replay"})
+      std::ofstream(dir / ("crash-" + std::string(stamp) + "-1" + extension)) << "report";
   EXPECT_EQ(takePreviousCrashNotice(dir), "") << "no marker: nothing to say";
-  EXPECT_FALSE(fs::exists(dir / "crash-20260101-000000-1.txt"));
-  EXPECT_TRUE(fs::exists(dir / "crash-20260104-000000-1.txt"));
+  for (const char* extension : {".txt", ".replay"}) {
+    EXPECT_FALSE(fs::exists(dir / ("crash-20260101-000000-1" + std::string(extension))));
+    EXPECT_TRUE(fs::exists(dir / ("crash-20260102-000000-1" + std::string(extension))));
+    EXPECT_TRUE(fs::exists(dir / ("crash-20260104-000000-1" + std::string(extension))));
+  }
   fs::remove_all(dir);
 }
 
