@@ -11,6 +11,7 @@
 #include "app/squadgun/suspension.h"
 #include "game/player/player_controller.h"
 #include "framework/screens/application_quit.h"
+#include "framework/ui_animation/ui_motion.h"
 #include "platform/core/world.h"
 #include "platform/physics/scene/physics_system.h"
 #include "platform/prefs/pref_store.h"
@@ -21,6 +22,7 @@ struct GameRuntime::Parts {
   Options options;
   Facilities facilities;
   Quorvane::ApplicationQuit quit;
+  Quorvane::UiMotion uiMotion;
   std::unique_ptr<engine::World> world;  // destroyed before the facilities it uses
   std::unique_ptr<engine::PhysicsSystem> physics;  // destroyed first: it hooks into the world
   std::unique_ptr<Suspension> suspension;
@@ -72,6 +74,7 @@ GameRuntime::GameRuntime(const Options& given, const Replay* replay)
   parts_->physics = std::make_unique<engine::PhysicsSystem>(*parts_->world);
   parts_->quit.quit = [this] { requestQuit(); };
   parts_->world->provide<Quorvane::ApplicationQuit>(&parts_->quit);
+  parts_->world->provide<Quorvane::UiMotion>(&parts_->uiMotion);
   parts_->suspension = std::make_unique<Suspension>(Suspension::Services{
       &parts_->world->time(), parts_->facilities.audio.get(), parts_->facilities.prefs.get(), runGoing});
   parts_->world->LoadSceneNow(options.scene);

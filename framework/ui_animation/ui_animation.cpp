@@ -5,6 +5,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include "framework/ui_animation/ui_motion.h"
+
 #include "platform/core/game_object.h"
 #include "platform/core/reflect/type_builder.h"
 #include "platform/core/world.h"
@@ -89,7 +91,8 @@ engine::Routine UIAnimation::startAfterDelay() {
 
 void UIAnimation::Update() {
   if (!isPlaying) return;
-  elapsedTime += world().time().deltaTime();
+  const float speed = loopType == LoopType::None ? uiMotionSpeed(world()) : 1.0f;
+  elapsedTime += world().time().deltaTime() * speed;
   applyAt(elapsedTime);
   if (elapsedTime >= duration) endRun();
 }

@@ -1,14 +1,21 @@
 #include "game/level/bonus_road_data.h"
 
 #include "game/level/catalogue_reading.h"
+#include "game/state/accessibility.h"
 
 namespace game {
 
 void BonusRoadData::Reflect(engine::TypeBuilder<BonusRoadData>& t) {
   t.field("laneColors", &BonusRoadData::laneColors)
+      .field("safeLaneColors", &BonusRoadData::safeLaneColors)
       .field("bonusRoadInfos", &BonusRoadData::bonusRoadInfos)
       .field("bonusLaneInfos", &BonusRoadData::bonusLaneInfos)
       .property("LaneColors", &BonusRoadData::LaneColors);
+}
+
+const std::vector<glm::vec4>& BonusRoadData::PaletteLaneColors() const {
+  const bool safe = Accessibility::Palette() == ColorPalette::ColorBlindSafe && !safeLaneColors.empty();
+  return safe ? safeLaneColors : laneColors;
 }
 
 namespace {
@@ -36,6 +43,7 @@ void Codec<game::BonusRoadData>::fromJson(game::BonusRoadData& v, const Json& j,
   using namespace game::catalogue;
   RequireEntries(j, ctx, path, {"laneColors", "bonusRoadInfos", "bonusLaneInfos"});
   RequireList(j, "laneColors", game::BonusRoadData::kMinLaneColors, ctx, path);
+  if (j.contains("safeLaneColors")) RequireList(j, "safeLaneColors", game::BonusRoadData::kMinLaneColors, ctx, path);
   RequireList(j, "bonusRoadInfos", game::BonusRoadData::kMinRoadSections, ctx, path);
   RequireList(j, "bonusLaneInfos", 1, ctx, path);
   RequireEntriesOfEach(j, "bonusRoadInfos", ctx, path, {"roadName", "multiplier", "obstacleType"});

@@ -1,6 +1,8 @@
 #pragma once
 // BonusRoadData: the final platform's section catalogue (a data asset). Reading it checks what a
-// level needs: every entry present, at least 20 road sections, 6 lane colours and one lane.
+// level needs: every entry present, at least 20 road sections, 6 lane colours and one lane. The
+// lane colours of the colour-blind-safe palette ("safeLaneColors", at least 6 when given) alternate
+// blue and orange; without them that palette uses the standard colours.
 #include <vector>
 
 #include <glm/vec4.hpp>
@@ -23,12 +25,15 @@ struct BonusRoadData {
   static constexpr int kMinLaneColors = 6;
 
   const std::vector<glm::vec4>& LaneColors() const { return laneColors; }
+  // The lane colours of the player's palette (Accessibility).
+  const std::vector<glm::vec4>& PaletteLaneColors() const;
   std::vector<BonusRoadInfo>& BonusRoadInfos() { return bonusRoadInfos; }
   std::vector<BonusRoadInfo>& BonusLaneInfos() { return bonusLaneInfos; }
   const std::vector<BonusRoadInfo>& BonusRoadInfos() const { return bonusRoadInfos; }
   const std::vector<BonusRoadInfo>& BonusLaneInfos() const { return bonusLaneInfos; }
 
   std::vector<glm::vec4> laneColors;
+  std::vector<glm::vec4> safeLaneColors;
   std::vector<BonusRoadInfo> bonusRoadInfos;
   std::vector<BonusRoadInfo> bonusLaneInfos;
 };

@@ -64,12 +64,13 @@ void FinalPlatform::PlaceTreasureZone(float localZ) {
 void FinalPlatform::GenerateBonusRoad() {
   if (roadCenter) roadCenter->SetActive(false);
   BonusRoadData& data = *bonusRoadData;
+  const std::vector<glm::vec4>& colors = data.PaletteLaneColors();
   std::vector<BonusRoadInfo>& sections = data.BonusRoadInfos();
   const int n = std::min(bonus::RoadSectionCount(run::Level(), int(sections.size())), int(sections.size()));
   int wallRoads = 0;
   for (int i = 0; i < n; ++i) {
     BonusRoadInfo& info = sections[i];
-    info.SetColor(data.laneColors[bonus::RoadColorIndex(i, int(data.laneColors.size()))]);
+    info.SetColor(colors[bonus::RoadColorIndex(i, int(colors.size()))]);
     if (info.GetObstacleType() == ObstacleType::Wall) info.SetWallResistanceMultiplier(bonus::WallResistanceMultiplierFor(wallRoads++));
     if (!bonusRoadTemplate) continue;
     engine::GameObject* section = MakeSection(*bonusRoadTemplate, bonus::RoadSectionZ(i));
@@ -84,12 +85,13 @@ const std::vector<BonusRoadInfo>& FinalPlatform::LaneList() const {
 
 void FinalPlatform::GenerateBonusLane() {
   BonusRoadData& data = *bonusRoadData;
+  const std::vector<glm::vec4>& colors = data.PaletteLaneColors();
   lanesFromLaneInfos_ = bonus::LanesFromLaneInfos(run::Level());
   std::vector<BonusRoadInfo>& lanes = lanesFromLaneInfos_ ? data.BonusLaneInfos() : data.BonusRoadInfos();
   const int n = int(lanes.size());
   for (int i = 0; i < n; ++i) {
     BonusRoadInfo& info = lanes[i];
-    info.SetColor(data.laneColors[bonus::LaneColorIndex(i, int(data.laneColors.size()))]);
+    info.SetColor(colors[bonus::LaneColorIndex(i, int(colors.size()))]);
     if (!bonusLaneTemplate) continue;
     engine::GameObject* section = MakeSection(*bonusLaneTemplate, bonus::LaneSectionZ(i));
     BonusLane* lane = section->GetComponent<BonusLane>();

@@ -1,11 +1,13 @@
 #include "game/obstacles/gate_operation.h"
 
+#include "game/state/accessibility.h"
 #include "platform/core/reflect/type_builder.h"
 
 namespace game {
 
 void GateOperation::Reflect(engine::TypeBuilder<GateOperation>& t) {
   t.field("materials", &GateOperation::materials)
+      .field("safeMaterials", &GateOperation::safeMaterials)
       .property("IsActive", &GateOperation::IsActive, &GateOperation::SetIsActive)
       .method("GetMaterial", &GateOperation::GetMaterial);
 }
@@ -13,8 +15,11 @@ void GateOperation::Reflect(engine::TypeBuilder<GateOperation>& t) {
 void GateOperation::Start() { isActive_ = true; }
 
 glm::vec4 GateOperation::GetMaterial(int index) const {
-  if (index < 0 || std::size_t(index) >= materials.size()) return glm::vec4(1.0f);
-  return materials[std::size_t(index)];
+  const bool safe = Accessibility::Palette() == ColorPalette::ColorBlindSafe && index >= 0 &&
+                    std::size_t(index) < safeMaterials.size();
+  const std::vector<glm::vec4>& colors = safe ? safeMaterials : materials;
+  if (index < 0 || std::size_t(index) >= colors.size()) return glm::vec4(1.0f);
+  return colors[std::size_t(index)];
 }
 
 }  // namespace game

@@ -21,7 +21,9 @@ class GateOperation : public engine::Component {
 
   void Start() override;
 
-  // Entry `index` of `materials` (0 used gate, 1 addition side, 2 subtraction side); white when missing.
+  // Entry `index` of the palette's colours (0 used gate, 1 addition side, 2 subtraction side):
+  // `safeMaterials` under the colour-blind-safe palette when it has the entry, else `materials`;
+  // white when missing.
   glm::vec4 GetMaterial(int index) const;
 
   bool IsActive() const { return isActive_; }
@@ -29,6 +31,8 @@ class GateOperation : public engine::Component {
 
   // Panel colours by index: 0 used gate, 1 addition side, 2 subtraction side.
   std::vector<glm::vec4> materials;
+  // The same for the colour-blind-safe palette: blue and orange, apart under red-green blindness.
+  std::vector<glm::vec4> safeMaterials;
 
  private:
   bool isActive_ = false;

@@ -8,6 +8,7 @@
 #include <spdlog/spdlog.h>
 
 #include "framework/sound/haptic_pulse.h"
+#include "game/state/accessibility_settings.h"
 #include "game/state/camera_rig/game_camera.h"
 #include "game/state/saturating.h"
 #include "game/state/stored_range.h"
@@ -32,6 +33,7 @@ void GameManager::Awake() {
     tweens->setWarningSink([](std::string_view message) { spdlog::warn("[Tween] {}", message); });
     tweens->setCapacity(kTweenCapacity, kSequenceCapacity);
   }
+  accessibility::Apply(world());
 }
 
 void GameManager::Start() {

@@ -41,6 +41,11 @@ void CameraBrain::OnDestroy() {
   if (world().service<CameraBrain>() == this) world().provide<CameraBrain>(nullptr);
 }
 
+void CameraBrain::setBlendLimit(std::optional<float> seconds) {
+  if (seconds && !(*seconds > 0.0f)) seconds = 0.0f;
+  blendLimit_ = seconds;
+}
+
 void CameraBrain::noteActivated(VirtualCamera& camera) {
   const Ref<VirtualCamera> ref(&camera);
   if (std::find(cameras_.begin(), cameras_.end(), ref) == cameras_.end()) cameras_.push_back(ref);
@@ -83,11 +88,12 @@ void CameraBrain::switchTo(VirtualCamera* next) {
   blending_ = false;
   if (!next || !posed_) return;
   curve_ = curveOf(*next);
-  if (curve_ == BlendCurve::Cut || next->blendTime <= 0.0f) return;
+  const float duration = blendLimit_ ? std::min(next->blendTime, *blendLimit_) : next->blendTime;
+  if (curve_ == BlendCurve::Cut || !(duration > 0.0f)) return;
   // An interrupted blend starts again from what is on screen, so the view never jumps.
   blendFrom_ = wasBlending ? nullptr : previous;
   frozenFrom_ = currentPose();
-  blendDuration_ = next->blendTime;
+  blendDuration_ = duration;
   blendElapsed_ = 0.0f;
   blending_ = true;
 }

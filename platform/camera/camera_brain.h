@@ -4,7 +4,9 @@
 // that changes it blends position, rotation and field of view from the previous camera to the
 // new one over the new camera's blend time and curve, then follows the live camera. With no
 // active camera the view stays where it is. The brain offers itself as a world service so that
-// cameras can report their activation.
+// cameras can report their activation. A blend limit (for players who ask for less motion) shortens
+// every blend that starts afterwards to at most that many seconds; 0 cuts.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,8 @@ class CameraBrain : public Component {
   // The name of the live camera's object, or "" when none is live.
   std::string LiveCamera() const;
   bool IsBlending() const { return blending_; }
+  // None: blends take their cameras' times. Negative or NaN limits read as 0.
+  void setBlendLimit(std::optional<float> seconds);
 
  private:
   VirtualCamera* pickLive();
@@ -52,6 +56,7 @@ class CameraBrain : public Component {
   BlendCurve curve_ = BlendCurve::Cut;
   float blendDuration_ = 0.0f;
   float blendElapsed_ = 0.0f;
+  std::optional<float> blendLimit_;
 };
 
 }  // namespace engine

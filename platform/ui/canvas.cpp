@@ -93,7 +93,7 @@ void Canvas::draw(RenderFrame& frame, const DrawContext& ctx) const {
   // Layout is derived state: recomputed for the screen being drawn, after this frame's
   // destructions, so a frame never shows stale rectangles or dangling elements.
   const_cast<Canvas*>(this)->updateLayout(ctx.screenSize);
-  const UiDrawContext ui{frame, ctx.renderer, screenSize_.y, scaleFactor_};
+  const UiDrawContext ui{frame, ctx.renderer, screenSize_.y, scaleFactor_, textScaleOf(world())};
   for (const UiElement& e : elements_)
     if (e.graphic) e.graphic->emit(ui, e);
 }

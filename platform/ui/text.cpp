@@ -53,12 +53,25 @@ void Text::Reflect(TypeBuilder<Text>& t) {
       .field("fontSize", &Text::fontSize)
       .field("alignment", &Text::alignment)
       .field("outlineColor", &Text::outlineColor)
-      .field("outlineWidth", &Text::outlineWidth);
+      .field("outlineWidth", &Text::outlineWidth)
+      .field("fitToBox", &Text::fitToBox);
 }
 
 glm::vec2 Text::preferredSize(const Renderer* renderer) const {
   if (text_.empty()) return {0.0f, 0.0f};
   return renderer ? renderer->measureText(text_, fontSize) : estimateTextSize(text_, fontSize);
+}
+
+float Text::drawnFontSize(const Renderer* renderer, glm::vec2 box, float textScale) const {
+  const float scale = textScale > 1.0f ? textScale : 1.0f;
+  if ((scale == 1.0f && !fitToBox) || text_.empty() || fontSize <= 0.0f) return fontSize;
+  const glm::vec2 needed = preferredSize(renderer);
+  float fits = scale;
+  if (needed.x > 0.0f) fits = std::min(fits, box.x / needed.x);
+  if (needed.y > 0.0f) fits = std::min(fits, box.y / needed.y);
+  // A box of no size (text laid over its parent by position only) is nothing to fit.
+  if (fitToBox && box.x > 0.0f && box.y > 0.0f) return fontSize * fits;
+  return fontSize * std::max(fits, 1.0f);
 }
 
 void Text::emit(const UiDrawContext& ctx, const UiElement& element) const {
@@ -67,7 +80,8 @@ void Text::emit(const UiDrawContext& ctx, const UiElement& element) const {
   const float scale = element.drawPlacement.scale().y;
   UiText style;
   style.rect = screenRectFor(element.drawPlacement, element.localRect, ctx.screenHeight);
-  style.pixelSize = fontSize * scale;
+  const glm::vec2 box{element.localRect.width, element.localRect.height};
+  style.pixelSize = drawnFontSize(ctx.renderer, box, ctx.textScale) * scale;
   style.hAlign = horizontalOf(alignment);
   style.vAlign = verticalOf(alignment);
   style.color = color;

@@ -1,7 +1,11 @@
 #pragma once
 // Text: a label drawn in the game's display font inside its rectangle: `fontSize` in canvas units,
 // aligned in the rectangle, in its colour, with an optional outline (width in canvas units). Lines
-// break only at '\n'. Text is drawn upright: a rotation of its object does not turn it.
+// break only at '\n'. Text is drawn upright: a rotation of its object does not turn it. Under a text
+// scale above 1 (the player's text size) the label grows up to that factor, as far as it still
+// fits its rectangle; it never shrinks below `fontSize`, so a scale of 1 draws exactly as designed.
+// A label marked `fitToBox` (one whose text comes from data or numbers and may outgrow its box)
+// also shrinks below `fontSize` as far as it must to fit.
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -32,6 +36,9 @@ class Text : public Graphic {
   // The size the text needs, in canvas units: measured with the renderer's font when there is
   // one, else estimated from the number of characters (headless).
   glm::vec2 preferredSize(const Renderer* renderer) const;
+  // The size the label is drawn at in a rectangle of `box` canvas units under `textScale`,
+  // measured as preferredSize measures.
+  float drawnFontSize(const Renderer* renderer, glm::vec2 box, float textScale) const;
 
   void emit(const UiDrawContext& ctx, const UiElement& element) const override;
 
@@ -39,6 +46,7 @@ class Text : public Graphic {
   TextAlignment alignment = TextAlignment::MiddleCenter;
   glm::vec4 outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
   float outlineWidth = 0.0f;
+  bool fitToBox = false;
 
  private:
   std::string text_;

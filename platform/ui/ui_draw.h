@@ -16,6 +16,7 @@ struct UiDrawContext {
   Renderer* renderer;  // none headless
   float screenHeight;  // pixels, to turn y up into y down
   float canvasScale;   // pixels per canvas unit
+  float textScale;     // the player's text size (UiScreen)
 };
 
 // The quad covering `local` (a rectangle in the element's space) under `placement`, rotating about

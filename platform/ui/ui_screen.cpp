@@ -19,6 +19,10 @@ UiRect UiScreen::safeArea() const {
   return {std::min(left_, size_.x), std::min(bottom_, size_.y), width, height};
 }
 
+void UiScreen::setTextScale(float scale) {
+  textScale_ = scale >= 1.0f && scale <= kMaxTextScale ? scale : 1.0f;
+}
+
 glm::vec2 UiScreen::safeAnchorMin() const {
   return size_.x > 0 && size_.y > 0 ? safeArea().min() / size_ : glm::vec2(0.0f);
 }
@@ -30,6 +34,11 @@ glm::vec2 UiScreen::safeAnchorMax() const {
 glm::vec2 screenSizeOf(const World& world) {
   const UiScreen* screen = world.service<UiScreen>();
   return screen ? screen->size() : UiScreen::kDefaultSize;
+}
+
+float textScaleOf(const World& world) {
+  const UiScreen* screen = world.service<UiScreen>();
+  return screen ? screen->textScale() : 1.0f;
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // UiScreen: the screen the canvases lay out on, as a service: its size in pixels and the device's
 // safe area (the part not covered by notches and rounded corners). The app sets the size from the
-// window; on the desktop the safe area is the whole window unless insets are set.
+// window; on the desktop the safe area is the whole window unless insets are set. The text scale is
+// the player's text size: labels grow by it as far as their boxes let them (Text).
 #include <glm/vec2.hpp>
 
 #include "platform/ui/ui_rect.h"
@@ -26,12 +27,21 @@ class UiScreen {
   glm::vec2 safeAnchorMin() const;
   glm::vec2 safeAnchorMax() const;
 
+  // 1 draws text at its designed size; larger values (up to kMaxTextScale) enlarge it.
+  static constexpr float kMaxTextScale = 2.0f;
+  float textScale() const { return textScale_; }
+  // Kept within [1, kMaxTextScale]; anything else (NaN included) reads as 1.
+  void setTextScale(float scale);
+
  private:
   glm::vec2 size_ = kDefaultSize;
   float left_ = 0.0f, top_ = 0.0f, right_ = 0.0f, bottom_ = 0.0f;
+  float textScale_ = 1.0f;
 };
 
 // The world's screen size: its UiScreen service's, else the default size.
 glm::vec2 screenSizeOf(const World& world);
+// The world's text scale: its UiScreen service's, else 1.
+float textScaleOf(const World& world);
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "game/state/camera_rig/game_camera.h"
 
+#include "game/state/accessibility.h"
+#include "platform/camera/camera_brain.h"
 #include "platform/core/game_object.h"
 #include "platform/core/reflect/type_builder.h"
 #include "platform/core/world.h"
@@ -19,6 +21,9 @@ void GameCamera::Reflect(engine::TypeBuilder<GameCamera>& t) {
 void GameCamera::Start() { SwapCamera("StartCamera"); }
 
 void GameCamera::SwapCamera(std::string name) {
+  // With reduce motion the view cuts to the new camera instead of swinging over to it.
+  if (engine::CameraBrain* brain = world().service<engine::CameraBrain>())
+    brain->setBlendLimit(Accessibility::ReduceMotion() ? std::optional<float>(0.0f) : std::nullopt);
   for (const engine::Ref<engine::VirtualCamera>& camera : vCameras)
     if (camera) camera->gameObject().SetActive(camera->gameObject().name() == name);
   if (name != "TreasureCamera" || vCameras.size() <= kTreasureCameraIndex) return;

@@ -1,6 +1,7 @@
 #pragma once
 // GameCamera: the rig of the run's views. It holds the level's virtual cameras and switches
-// between them by the name of their objects; the camera brain blends the view to the one shown.
+// between them by the name of their objects; the camera brain blends the view to the one shown
+// (cuts, with reduce motion on).
 #include <string>
 #include <vector>
 

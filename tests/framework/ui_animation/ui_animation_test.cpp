@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/ui_animation/ui_animation.h"
+#include "framework/ui_animation/ui_motion.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/ui_image.h"
@@ -137,6 +138,26 @@ TEST_F(UIAnimations, ReverseLoopRunsBackAndForthWithoutEnd) {
   EXPECT_EQ(finished, 0);
   EXPECT_TRUE(a->IsPlaying());
   EXPECT_FALSE(a->isDestroyed);
+}
+
+TEST_F(UIAnimations, UnderAFasterUiMotionAOneOffRunEndsSoonerAndALoopKeepsItsPace) {
+  Quorvane::UiMotion motion{2.0f};
+  world.provide(&motion);
+  UIAnimation& once = UIAnimation::PositionX(*panel, 0, 100, 1.0f);
+  bool finished = false;
+  once.setOnAnimationFinished([&](engine::GameObject&) { finished = true; });
+  once.Play();
+  engine::RectTransform* other = addRect("looping", {10, 10});
+  UIAnimation& loop = UIAnimation::PositionX(*other, 0, 100, 1.0f);
+  loop.loopType = UIAnimation::LoopType::Repeat;
+  loop.style = UIAnimation::Style::Linear;
+  loop.Play();
+  stepSeconds(0.25f);
+  EXPECT_NEAR(other->anchoredPosition().x, 25.0f, 2.0f) << "a loop moves no faster";
+  stepSeconds(0.25f);
+  EXPECT_TRUE(finished) << "one second's run is over in half a second";
+  EXPECT_FLOAT_EQ(x(), 100.0f);
+  world.provide<Quorvane::UiMotion>(nullptr);
 }
 
 struct StyleCase {

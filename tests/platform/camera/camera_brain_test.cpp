@@ -71,6 +71,47 @@ INSTANTIATE_TEST_SUITE_P(Table, Cuts,
                          ::testing::Values(CutCase{"CutCurve", "Cut", 1.0f}, CutCase{"ZeroTime", "EaseInOut", 0.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct LimitCase {
+  const char* name;
+  float limit;        // seconds
+  int framesToArrive;  // of 0.05 s
+};
+
+class BlendLimits : public CameraWorld, public ::testing::WithParamInterface<LimitCase> {};
+
+// A one-second blend under a limit is over once the limit has passed.
+TEST_P(BlendLimits, ShortenTheBlendsThatStartAfterwards) {
+  addCamera("A", {0, 0, 0});
+  VirtualCamera* b = addCamera("B", {10, 0, 0}, false);
+  b->blendCurve = "Linear";
+  b->blendTime = 1.0f;
+  steps(1);
+  brain->setBlendLimit(GetParam().limit);
+  b->gameObject().SetActive(true);
+  steps(GetParam().framesToArrive);
+  EXPECT_FALSE(brain->IsBlending());
+  EXPECT_NEAR(eyePosition().x, 10.0f, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BlendLimits,
+                         ::testing::Values(LimitCase{"Cut", 0.0f, 1}, LimitCase{"Negative", -1.0f, 1},
+                                           LimitCase{"QuarterSecond", 0.25f, 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CameraWorld, WithoutALimitBlendsTakeTheirCamerasTime) {
+  addCamera("A", {0, 0, 0});
+  VirtualCamera* b = addCamera("B", {10, 0, 0}, false);
+  b->blendCurve = "Linear";
+  b->blendTime = 1.0f;
+  steps(1);
+  brain->setBlendLimit(0.0f);
+  brain->setBlendLimit(std::nullopt);
+  b->gameObject().SetActive(true);
+  steps(10);
+  EXPECT_TRUE(brain->IsBlending());
+  EXPECT_NEAR(eyePosition().x, 5.0f, 1e-3);
+}
+
 TEST_F(CameraWorld, TheMostRecentlyActivatedCameraIsLive) {
   VirtualCamera* a = addCamera("A", {0, 0, 0});
   VirtualCamera* b = addCamera("B", {5, 0, 0}, false);

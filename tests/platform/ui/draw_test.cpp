@@ -98,6 +98,42 @@ TEST_F(CanvasDraw, TextScalesWithTheCanvasAndCarriesItsOutline) {
   EXPECT_NEAR(text.rect.width, 400, 1e-3f);
 }
 
+struct TextScaleCase {
+  const char* name;
+  float textScale;
+  glm::vec2 boxPerNeeded;  // the box's size over what the text needs at its designed size
+  float drawnPerDesigned;
+  bool fitToBox = false;
+};
+
+class TextScales : public CanvasDraw, public ::testing::WithParamInterface<TextScaleCase> {};
+
+TEST_P(TextScales, GrowALabelAsFarAsItsBoxAllowsAndShrinkOnlyAFittedOne) {
+  const TextScaleCase& c = GetParam();
+  const glm::vec2 needed = renderer.measureText("LEVEL 12", 40);
+  auto* label = addRect(canvas, "label", {.size = needed * c.boxPerNeeded})->AddComponent<Text>();
+  label->setText("LEVEL 12");
+  label->fontSize = 40;
+  label->fitToBox = c.fitToBox;
+  screen.setTextScale(c.textScale);
+  const RenderFrame frame = drawn();
+  ASSERT_EQ(frame.ui.size(), 1u);
+  EXPECT_NEAR(std::get<UiText>(frame.ui[0].command).pixelSize, 40 * c.drawnPerDesigned, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TextScales,
+    ::testing::Values(TextScaleCase{"DesignedSizeAtOne", 1.0f, {3, 3}, 1.0f},
+                      TextScaleCase{"FullScaleInARoomyBox", 1.5f, {3, 3}, 1.5f},
+                      TextScaleCase{"AsWideAsTheBoxAllows", 1.5f, {1.2f, 3}, 1.2f},
+                      TextScaleCase{"AsTallAsTheBoxAllows", 1.25f, {3, 1.1f}, 1.1f},
+                      TextScaleCase{"NeverBelowDesignedInATightBox", 1.5f, {0.8f, 3}, 1.0f},
+                      TextScaleCase{"OutOfRangeScaleReadsAsOne", 7.0f, {3, 3}, 1.0f},
+                      TextScaleCase{"AFittedLabelShrinksToItsBox", 1.0f, {0.8f, 3}, 0.8f, true},
+                      TextScaleCase{"AFittedLabelInRoomKeepsItsSize", 1.0f, {3, 3}, 1.0f, true},
+                      TextScaleCase{"AFittedLabelGrowsLikeAnyOther", 1.5f, {1.2f, 3}, 1.2f, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(CanvasDraw, SpritesAreRasterisedAtTheirShownSizeAndMissingOnesDrawPlain) {
   auto* coin = addRect(canvas, "coin", {.size = {128, 128}})->AddComponent<UiImage>();
   coin->setSprite("sprites/circle.svg");

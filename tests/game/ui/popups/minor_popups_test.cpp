@@ -1,8 +1,20 @@
-// The settings switches storing at once, the failure panel's retry replaying the same level, the
-// message's text, and what the back key does on each.
+// The settings switches storing at once and applying (sound, reduce motion, palette, text size), the
+// failure panel's retry replaying the same level, the message's text, and what the back key does on
+// each.
 #include "framework/sound/sound_manager.h"
 #include "framework/toggle/toggle_slider.h"
+#include "framework/ui_animation/ui_motion.h"
+#include "game/level/bonus_lane.h"
+#include "game/level/bonus_road_data.h"
+#include "game/level/final_platform.h"
+#include "game/obstacles/gate_child.h"
+#include "game/obstacles/gate_operation.h"
+#include "game/state/accessibility.h"
+#include "game/state/accessibility_settings.h"
 #include "game/ui/popups/level_failed.h"
+#include "platform/camera/camera_brain.h"
+#include "platform/scene/mesh_renderer.h"
+#include "platform/ui/ui_screen.h"
 #include "platform/core/game_object.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/ui/button.h"
@@ -65,6 +77,84 @@ TEST_F(MinorPopups, AfterAReloadTheSwitchesShowTheStoredSettingsAndWriteNothing)
   stepSeconds(0.5f);
   EXPECT_FALSE(isOpen("settings"));
   EXPECT_EQ(stored("_set_sound"), 0);
+}
+
+TEST_F(MinorPopups, ReduceMotionIsStoredAtOnceThenCutsTheCameraAndHastensTheUi) {
+  engine::CameraBrain* brain = world().service<engine::CameraBrain>();
+  ASSERT_TRUE(brain);
+  gm().SwapGameCamera("RunCamera");
+  step(2);
+  EXPECT_TRUE(brain->IsBlending()) << "by default the view swings over";
+
+  popups().Show("settings");
+  stepSeconds(0.5f);
+  EXPECT_FALSE(toggle("ReduceMotion").IsOn());
+  pressSwitch("ReduceMotion", true);
+  EXPECT_EQ(stored("_set_reduce_motion"), 1) << "stored before the popup closes";
+  EXPECT_TRUE(game::Accessibility::ReduceMotion());
+  EXPECT_EQ(world().service<Quorvane::UiMotion>()->speed, 2.0f);
+
+  click(std::string(kSettings) + "Close");
+  step(int(0.25f * 60 / 2) + 2);
+  EXPECT_FALSE(world().Find("Canvas/Popups/Settings", true)->activeSelf()) << "the hide ran in half its time";
+  gm().SwapGameCamera("StartCamera");
+  step(2);
+  EXPECT_EQ(brain->LiveCamera(), "StartCamera");
+  EXPECT_FALSE(brain->IsBlending()) << "a cut";
+}
+
+TEST_F(MinorPopups, TheSafePaletteIsStoredAndTheRebuiltLevelShowsIt) {
+  popups().Show("settings");
+  stepSeconds(0.5f);
+  pressSwitch("Palette", true);
+  EXPECT_EQ(stored("_set_palette"), 1);
+  const std::uint64_t loadsBefore = world().sceneLoadCount();
+  click(std::string(kSettings) + "Close");
+  stepSeconds(0.5f);
+  EXPECT_EQ(world().sceneLoadCount(), loadsBefore + 1) << "the level in view is rebuilt in the new colours";
+
+  std::vector<game::GateChild*> sides;
+  world().FindObjectsOfType(sides);
+  ASSERT_FALSE(sides.empty());
+  for (game::GateChild* side : sides) {
+    const bool adds = side->operationType == game::OperationType::Addition;
+    EXPECT_EQ(side->meshRenderer->color(), side->mathGate->safeMaterials.at(adds ? 1 : 2));
+  }
+  std::vector<game::BonusLane*> lanes;
+  world().FindObjectsOfType(lanes);
+  const auto* platform = world().FindObjectOfType<game::FinalPlatform>();
+  ASSERT_TRUE(platform && !lanes.empty());
+  const std::vector<glm::vec4>& safe = platform->bonusRoadData->safeLaneColors;
+  for (game::BonusLane* lane : lanes) {
+    const glm::vec4 color = lane->lanes.at(0)->GetComponentInChildren<engine::MeshRenderer>(true)->color();
+    EXPECT_NE(std::find(safe.begin(), safe.end(), color), safe.end()) << lane->gameObject().name();
+  }
+}
+
+TEST_F(MinorPopups, TheTextSizeButtonStepsThroughTheSizesStoringAndApplyingEach) {
+  popups().Show("settings");
+  stepSeconds(0.5f);
+  const std::string button = std::string(kSettings) + "TextSize/Button";
+  EXPECT_EQ(text(button + "/Value"), "100%");
+  for (int expected : {125, 150, 100}) {
+    click(button);
+    EXPECT_EQ(stored("_set_text_size"), expected);
+    EXPECT_EQ(text(button + "/Value"), std::to_string(expected) + "%");
+    EXPECT_FLOAT_EQ(world().service<engine::UiScreen>()->textScale(), float(expected) / 100.0f);
+  }
+}
+
+TEST_F(MinorPopups, StoredAccessibilityValuesOutsideTheirChoicesReadAsDefaultsWithAWarningEach) {
+  runtime->prefs().setInt("_set_text_size", 130);
+  runtime->prefs().setInt("_set_palette", 7);
+  game::accessibility::Apply(world());
+  EXPECT_EQ(warnings().size(), 2u);
+  EXPECT_EQ(game::Accessibility::TextSizePercent(), 100);
+  EXPECT_EQ(game::Accessibility::Palette(), game::ColorPalette::Standard);
+  EXPECT_EQ(world().service<engine::UiScreen>()->textScale(), 1.0f);
+  EXPECT_EQ(stored("_set_text_size"), 130) << "the store keeps what it holds";
+  EXPECT_FALSE(game::accessibility::SetTextSize(world(), 175));
+  EXPECT_EQ(stored("_set_text_size"), 130);
 }
 
 TEST_F(MinorPopups, RetryReloadsTheSameLevel) {
