@@ -1,6 +1,7 @@
 // The largest text size over every screen and popup at a tall phone, a long phone and a landscape
 // desktop window: every label shown fits its box (measured with the headless estimate, which is
-// no narrower than the display font), and the labels do grow where their boxes have room.
+// no narrower than the display font) and stays on the screen, and the labels do grow where their
+// boxes have room.
 #include <string>
 #include <vector>
 
@@ -14,6 +15,14 @@
 
 namespace popuptest {
 namespace {
+
+// The part of `box` (local, canvas units) a text of `needed` takes under `alignment`.
+engine::UiRect textExtent(const engine::UiRect& box, glm::vec2 needed, engine::TextAlignment alignment) {
+  const int column = int(alignment) % 3, row = int(alignment) / 3;  // 0: left / upper
+  const float x = column == 0 ? box.x : column == 2 ? box.x + box.width - needed.x : box.x + (box.width - needed.x) / 2;
+  const float y = row == 2 ? box.y : row == 0 ? box.y + box.height - needed.y : box.y + (box.height - needed.y) / 2;
+  return {x, y, needed.x, needed.y};
+}
 
 struct View {
   enum class Kind { Screen, Popup, GiftPopup, Scene };
@@ -65,6 +74,12 @@ TEST_P(TextSizeLayout, EveryLabelFitsItsBoxAtTheLargestTextSize) {
       grown += drawn > label->fontSize * 1.2f;
       EXPECT_LE(needed.x, box.x + 0.5f) << e.object->path() << " \"" << label->text() << "\" is too wide";
       EXPECT_LE(needed.y, box.y + 0.5f) << e.object->path() << " \"" << label->text() << "\" is too tall";
+      const engine::UiRect extent = textExtent(e.localRect, needed, label->alignment);
+      for (glm::vec2 corner : {extent.min(), extent.max()}) {
+        const glm::vec2 onScreen = e.placement.apply(corner);
+        EXPECT_TRUE(onScreen.x >= -1 && onScreen.x <= c.screen.x + 1 && onScreen.y >= -1 && onScreen.y <= c.screen.y + 1)
+            << e.object->path() << " \"" << label->text() << "\" leaves the screen at " << onScreen.x << ", " << onScreen.y;
+      }
     }
   }
   EXPECT_GT(shown, 0) << "the view shows labels";
