@@ -33,9 +33,11 @@ void applyLive(engine::World& world) {
     motion->speed = current(world, Accessibility::kReduceMotionKey) == 1 ? kReducedMotionUiSpeed : 1.0f;
 }
 
+// Writes only a change: a switch reports its value again when it starts, which must write nothing.
 bool store(engine::World& world, const stored::IntKey& key, int value) {
   engine::PrefStore* prefs = storeOf(world);
   if (!prefs) return false;
+  if (ChoiceOrDefault(*prefs, key) == value) return true;
   const bool written = prefs->setInt(key.key, value);
   applyLive(world);
   return written;

@@ -1,6 +1,7 @@
 #pragma once
-// Writing and applying the accessibility settings (accessibility.h). Each setter stores at once
-// (the store's answer is returned: false when it kept the value in memory only) and applies what
+// Writing and applying the accessibility settings (accessibility.h). Each setter stores a change at
+// once (the store's answer is returned: false when it kept the value in memory only; a value the
+// setting already reads as is not written again) and applies what
 // can change live: the text scale to the UiScreen, the UI animation speed to UiMotion. The camera
 // reads reduce motion at each switch of view; gates and lanes take the palette when a level is built.
 namespace engine {

@@ -89,6 +89,9 @@ TEST_F(MinorPopups, ReduceMotionIsStoredAtOnceThenCutsTheCameraAndHastensTheUi) 
   popups().Show("settings");
   stepSeconds(0.5f);
   EXPECT_FALSE(toggle("ReduceMotion").IsOn());
+  EXPECT_FALSE(toggle("Palette").IsOn());
+  EXPECT_FALSE(stored("_set_reduce_motion")) << "opening writes nothing";
+  EXPECT_FALSE(stored("_set_palette"));
   pressSwitch("ReduceMotion", true);
   EXPECT_EQ(stored("_set_reduce_motion"), 1) << "stored before the popup closes";
   EXPECT_TRUE(game::Accessibility::ReduceMotion());
