@@ -98,7 +98,8 @@ void writeRecordingLine(int fd, bool toFile) {
     return;
   }
   put(fd, state.recordingPath.data());
-  put(fd, "\n");
+  // A recording that could not be written is named as missing, not as a file to look for.
+  put(fd, ::access(state.recordingPath.data(), R_OK) == 0 ? "\n" : " (missing: it could not be written)\n");
 }
 
 // Async-signal-safe apart from backtrace(), whose first call may load libgcc: it was called once

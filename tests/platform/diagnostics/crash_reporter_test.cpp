@@ -121,6 +121,13 @@ INSTANTIATE_TEST_SUITE_P(
                               SIGABRT, "uncaught exception: the level file vanished"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(CrashReporterTest, ARecordingThatWasNeverWrittenIsNamedAsMissing) {
+  EXPECT_EQ(crashChild([] { std::abort(); }), SIGABRT);
+  const std::string text = contents(onlyReport());
+  EXPECT_NE(text.find("recording: " + recording().string() + " (missing: it could not be written)"), std::string::npos)
+      << text;
+}
+
 TEST(CrashReports, OnlyTheNewestThreeAreKept) {
   const fs::path dir = fs::temp_directory_path() / ("squadgun old crashes " + std::to_string(getpid()));
   fs::create_directories(dir);
