@@ -7,6 +7,7 @@
 #include "platform/core/world.h"
 #include "platform/render/null_renderer.h"
 #include "platform/render/gl_renderer.h"
+#include "platform/render/render_cache.h"
 #include "platform/scene/scene_renderer.h"
 #include "platform/tween/transform_tweens.h"
 #include "platform/ui/canvas.h"
@@ -32,6 +33,7 @@ std::unique_ptr<engine::PrefStore> openPrefs(const Options& options) {
 void Facilities::open(const Options& opts) {
   options = opts;
   engine::RendererOptions rendererOptions;
+  rendererOptions.cacheDir = engine::defaultRenderCacheDir();
   if (!options.headless) {
     engine::WindowOptions w;
     w.width = options.width;

@@ -15,9 +15,9 @@ void AudioSource::Reflect(engine::TypeBuilder<AudioSource>& t) {
       .property("isPlaying", &AudioSource::isPlaying);
 }
 
-void AudioSource::setClip(std::string clipId, engine::Clip clip) {
-  clipId_ = std::move(clipId);
-  clip_ = std::move(clip);
+void AudioSource::setClip(const std::string& clipId, const engine::Clip& clip) {
+  clipId_ = clipId;  // a pooled source keeps its buffer
+  clip_ = clip;
 }
 
 engine::AudioDevice& AudioSource::device() const {

@@ -20,7 +20,7 @@ class AudioSource : public engine::Component {
   static constexpr const char* TypeName = "AudioSource";
   static void Reflect(engine::TypeBuilder<AudioSource>& t);
 
-  void setClip(std::string clipId, engine::Clip clip);
+  void setClip(const std::string& clipId, const engine::Clip& clip);
   const std::string& clipId() const { return clipId_; }
 
   // Starts the clip from its beginning now, or after `delaySeconds` (0 or less: now).

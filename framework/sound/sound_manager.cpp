@@ -24,6 +24,12 @@ bool readSetting(engine::PrefStore& store, const sound_settings::Setting& settin
   return store.getInt(setting.key, setting.fallback) == 1;
 }
 
+// Whether a playback object's name is "sound_" + id, without building the name.
+bool namedFor(const std::string& name, const std::string& id) {
+  constexpr std::string_view kPrefix = "sound_";
+  return name.size() == kPrefix.size() + id.size() && name.starts_with(kPrefix) && name.ends_with(id);
+}
+
 // Stores the setting and the flag, unless it already has that value; true when it changed.
 bool writeSetting(engine::PrefStore& store, const sound_settings::Setting& setting, bool& flag, bool isOn) {
   if (flag == isOn) return false;
@@ -72,7 +78,7 @@ void SoundManager::Update() {
       ++i;
       continue;
     }
-    if (source) world().Destroy(&source->gameObject());
+    if (source) recycle(*source);
     playingAudioSources_.erase(playingAudioSources_.begin() + std::ptrdiff_t(i));
   }
 }
@@ -92,14 +98,12 @@ void SoundManager::Play(const std::string& id, bool loop, float playDelay) {
     return;
   }
 
-  engine::GameObject* holder = world().CreateObject("sound_" + id);
-  holder->transform().setParent(&transform(), true);
-  auto* source = holder->AddComponent<AudioSource>();
-  source->setClip(info->audioClip, *clip);
-  source->loop = loop;
-  source->volume = info->clipVolume;
-  source->Play(playDelay);
-  (loop ? loopingAudioSources_ : playingAudioSources_).push_back(PlayingSound{*info, source});
+  AudioSource& source = takeSource(id);
+  source.setClip(info->audioClip, *clip);
+  source.loop = loop;
+  source.volume = info->clipVolume;
+  source.Play(playDelay);
+  (loop ? loopingAudioSources_ : playingAudioSources_).push_back(PlayingSound{*info, &source});
   world().events().record("sound", id, world().time().frameCount());
 }
 
@@ -107,12 +111,44 @@ template <class Match>
 void SoundManager::stopWhere(std::vector<PlayingSound>& list, Match matches) {
   std::erase_if(list, [&](const PlayingSound& playing) {
     if (!matches(playing)) return false;
-    if (AudioSource* source = playing.audioSource.get()) {
-      source->Stop();
-      world().Destroy(&source->gameObject());
-    }
+    if (AudioSource* source = playing.audioSource.get()) recycle(*source);
     return true;
   });
+}
+
+AudioSource& SoundManager::takeSource(const std::string& id) {
+  std::erase_if(idle_, [](const engine::Ref<AudioSource>& source) { return !source; });  // destroyed by others
+  auto found = std::find_if(idle_.begin(), idle_.end(), [&](const engine::Ref<AudioSource>& source) {
+    return namedFor(source->gameObject().name(), id);
+  });
+  if (found == idle_.end() && !idle_.empty()) {
+    found = idle_.end() - 1;
+    (*found)->gameObject().setName("sound_" + id);
+  }
+  AudioSource* source = nullptr;
+  if (found != idle_.end()) {
+    source = found->get();
+    idle_.erase(found);
+  } else {
+    source = world().CreateObject("sound_" + id)->AddComponent<AudioSource>();
+  }
+  source->transform().setParent(&transform(), true);
+  return *source;
+}
+
+void SoundManager::recycle(AudioSource& source) {
+  source.Stop();
+  if (!pool_) {
+    pool_ = world().CreateObject("SoundManager pool");
+    pool_->SetActive(false);
+    world().DontDestroyOnLoad(*pool_);
+  }
+  source.transform().setParent(&pool_->transform(), true);
+  idle_.push_back(&source);
+}
+
+void SoundManager::OnDestroy() {
+  if (pool_) world().Destroy(pool_.get());
 }
 
 void SoundManager::Stop(const std::string& id) {

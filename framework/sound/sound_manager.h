@@ -3,6 +3,9 @@
 // player settings (music, sound effects, vibration) in the preference store. Each playback is a
 // child object "sound_" + id with its own AudioSource; one-shots are removed the frame after they
 // end, loops stay until stopped. Every sound actually started is recorded as a "sound" event.
+// Removed playback objects are not destroyed but kept, inactive and off the manager, under a root
+// object of their own ("SoundManager pool"), and handed out again: after the first plays of each
+// sound, a playback makes no object and allocates nothing.
 #include <string>
 #include <vector>
 
@@ -22,6 +25,8 @@ class SoundManager : public MonoSingleton<SoundManager> {
   void Start() override;
   // Removes the one-shot playbacks that have ended.
   void Update() override;
+  // The idle playback objects go with the manager.
+  void OnDestroy() override;
 
   void Play(const std::string& id) { Play(id, false, 0); }
   void Play(const std::string& id, bool loop, float playDelay);
@@ -47,6 +52,14 @@ class SoundManager : public MonoSingleton<SoundManager> {
   // Stops and removes every entry of `list` that `matches`.
   template <class Match>
   void stopWhere(std::vector<PlayingSound>& list, Match matches);
+  // A playback object under the manager named for `id`: an idle one of that id if there is one,
+  // else any idle one, else a new one.
+  AudioSource& takeSource(const std::string& id);
+  // Stops the playback and parks its object in the pool.
+  void recycle(AudioSource& source);
+
+  engine::Ref<engine::GameObject> pool_;  // inactive root holding the idle playback objects
+  std::vector<engine::Ref<AudioSource>> idle_;
 
   std::vector<PlayingSound> playingAudioSources_;
   std::vector<PlayingSound> loopingAudioSources_;

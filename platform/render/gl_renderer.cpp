@@ -23,8 +23,13 @@ struct GlRenderer::Gl {
     TextureId texture;
   };
 
-  Gl(const Font& font, int samples, glm::ivec2 drawable)
-      : atlas(font), sprites(font, atlas), samples(samples), screen(drawable.x, drawable.y, samples) {}
+  Gl(const Font& font, const RendererOptions& options, int samples, glm::ivec2 drawable)
+      : atlas(font, options.cacheDir.empty() ? std::filesystem::path() : options.cacheDir / "glyph_fields.bin"),
+        sky(options.cacheDir),
+        meshes(options.cacheDir),
+        sprites(font, atlas, options.cacheDir),
+        samples(samples),
+        screen(drawable.x, drawable.y, samples) {}
 
   gl::Textures textures;
   GlyphAtlas atlas;
@@ -65,7 +70,7 @@ struct GlRenderer::Gl {
 
 GlRenderer::GlRenderer(Window& window, const RendererOptions& options) : Renderer(options), window_(window) {
   spdlog::debug("[Renderer] OpenGL {} on {}", glVersion(), reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-  gl_ = std::make_unique<Gl>(font(), gl::supportedSamples(options.msaaSamples), window.drawableSize());
+  gl_ = std::make_unique<Gl>(font(), options, gl::supportedSamples(options.msaaSamples), window.drawableSize());
   if (options.msaaSamples > 1 && gl_->samples == 0) spdlog::debug("[Renderer] No multisampling on this GL");
 }
 
@@ -79,6 +84,7 @@ void GlRenderer::render(const RenderFrame& frame) {
   gl_->screen.resolve();
   gl_->screen.copyToWindow(drawable);
   gl_->drewScreen = true;
+  gl_->atlas.saveCache();  // before the frame is shown, so even a start ended at its first frame keeps it
 }
 
 void GlRenderer::render(const RenderFrame& frame, RenderTargetId target) {

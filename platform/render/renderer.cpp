@@ -25,21 +25,25 @@ TextureId Renderer::createTexture(std::span<const std::uint8_t> rgba, int width,
 }
 
 TextureId Renderer::loadSvg(const std::filesystem::path& path, int widthPx, int heightPx) {
-  const auto key = std::make_tuple(path.lexically_normal(), widthPx, heightPx);
-  if (auto it = svgCache_.find(key); it != svgCache_.end()) return it->second;
+  const std::pair<int, int> size(widthPx, heightPx);
+  // Keyed by the path as given (an image passes the same one every frame), so finding a raster
+  // drawn before builds nothing; a file named two ways is rasterised once per name.
+  if (auto file = svgCache_.find(path); file != svgCache_.end()) {
+    if (auto it = file->second.find(size); it != file->second.end()) return it->second;
+  }
   const SvgResult svg = rasteriseSvg(path, widthPx, heightPx);
   if (!svg.ok()) {
     spdlog::error("{}", svg.error);
     return {};
   }
   const TextureId texture = uploadTexture(svg.image);
-  svgCache_.emplace(key, texture);
+  svgCache_[path].emplace(size, texture);
   return texture;
 }
 
 void Renderer::destroyTexture(TextureId texture) {
   if (texture.isNone()) return;
-  std::erase_if(svgCache_, [texture](const auto& entry) { return entry.second == texture; });
+  for (auto& [file, rasters] : svgCache_) std::erase_if(rasters, [texture](const auto& entry) { return entry.second == texture; });
   releaseTexture(texture);
 }
 

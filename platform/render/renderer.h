@@ -9,7 +9,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
-#include <tuple>
+#include <utility>
 
 #include <glm/vec2.hpp>
 
@@ -23,6 +23,8 @@ namespace engine {
 struct RendererOptions {
   FontOptions font;
   int msaaSamples = 4;  // fewer where the GL offers fewer; 0 or 1: none
+  // Where glyph fields and linked shaders are kept between starts (render_cache.h); empty: nowhere.
+  std::filesystem::path cacheDir;
 };
 
 // What the last rendered frame held and cost.
@@ -84,7 +86,8 @@ class Renderer {
  private:
   MeshLibrary meshes_;
   std::unique_ptr<Font> font_;
-  std::map<std::tuple<std::filesystem::path, int, int>, TextureId> svgCache_;
+  // Rasters by file (as named by the caller) and pixel size.
+  std::map<std::filesystem::path, std::map<std::pair<int, int>, TextureId>> svgCache_;
 };
 
 }  // namespace engine

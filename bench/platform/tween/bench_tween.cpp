@@ -1,6 +1,8 @@
 // Tween engine cost: 5000 running tweens advanced in one frame, side by side with a plain loop that
 // interpolates the same values the same way (same ease, same yoyo timing), so the engine's own
 // overhead (pooled records, property function pointers, safe-mode liveness check) reads directly.
+// The budget is set against the floor, BM_FlatArray_5000Moves: the same moves over flat arrays, one
+// per field, written in place (5000-tween update ÷ flat array ≤ 10).
 // Also: a frame of churn (tweens and sequences started and recycled every frame).
 #include <cmath>
 #include <vector>
@@ -78,6 +80,30 @@ void BM_PlainLoop_5000Moves(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kCount);
 }
 BENCHMARK(BM_PlainLoop_5000Moves);
+
+// The floor of the same 5000 moves: one flat array per field, the values written in place.
+void BM_FlatArray_5000Moves(benchmark::State& state) {
+  std::vector<glm::vec3> from(kCount, glm::vec3(0.0f)), to(kCount), values(kCount);
+  std::vector<float> duration(kCount), elapsed(kCount, 0.0f);
+  for (int i = 0; i < kCount; ++i) {
+    to[std::size_t(i)] = glm::vec3(float(i), 1.0f, 2.0f);
+    duration[std::size_t(i)] = 1.0f + 0.001f * float(i);
+  }
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < std::size_t(kCount); ++i) {
+      elapsed[i] += kDt;
+      const float loop = std::floor(elapsed[i] / duration[i]);
+      float t = (elapsed[i] - loop * duration[i]) / duration[i];
+      if (int(loop) & 1) t = 1.0f - t;
+      const float e = engine::easing::outQuad(t);
+      values[i] = from[i] * (1.0f - e) + to[i] * e;
+    }
+    benchmark::DoNotOptimize(values.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_FlatArray_5000Moves);
 
 void BM_TweenEngine_5000Floats(benchmark::State& state) {
   Scene scene;

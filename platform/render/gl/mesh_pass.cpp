@@ -88,7 +88,8 @@ bool outside(const std::array<glm::vec4, 6>& planes, const glm::vec3& centre, fl
 
 }  // namespace
 
-MeshPass::MeshPass() : program_("mesh", kVertexShader, kFragmentShader) {
+MeshPass::MeshPass(const std::filesystem::path& programCache)
+    : program_("mesh", kVertexShader, kFragmentShader, programCache) {
   uViewProjection_ = program_.uniform("uViewProjection");
   uLightDirection_ = program_.uniform("uLightDirection");
   uLightColor_ = program_.uniform("uLightColor");

@@ -17,7 +17,7 @@ class Textures;
 
 class MeshPass {
  public:
-  MeshPass();
+  explicit MeshPass(const std::filesystem::path& programCache = {});
   ~MeshPass();
   MeshPass(const MeshPass&) = delete;
   MeshPass& operator=(const MeshPass&) = delete;

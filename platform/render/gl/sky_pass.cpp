@@ -39,7 +39,8 @@ void main() {
 
 }  // namespace
 
-SkyPass::SkyPass() : program_("sky", kVertexShader, kFragmentShader) {
+SkyPass::SkyPass(const std::filesystem::path& programCache)
+    : program_("sky", kVertexShader, kFragmentShader, programCache) {
   uInverseViewProjection_ = program_.uniform("uInverseViewProjection");
   uCamera_ = program_.uniform("uCamera");
   uTop_ = program_.uniform("uTop");

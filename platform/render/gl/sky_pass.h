@@ -8,7 +8,7 @@ namespace engine::gl {
 
 class SkyPass {
  public:
-  SkyPass();
+  explicit SkyPass(const std::filesystem::path& programCache = {});
   ~SkyPass();
   SkyPass(const SkyPass&) = delete;
   SkyPass& operator=(const SkyPass&) = delete;

@@ -75,8 +75,8 @@ void main() {
 
 }  // namespace
 
-SpritePass::SpritePass(const Font& font, GlyphAtlas& atlas)
-    : font_(font), atlas_(atlas), program_("sprite", kVertexShader, kFragmentShader) {
+SpritePass::SpritePass(const Font& font, GlyphAtlas& atlas, const std::filesystem::path& programCache)
+    : font_(font), atlas_(atlas), program_("sprite", kVertexShader, kFragmentShader, programCache) {
   uViewProjection_ = program_.uniform("uViewProjection");
   uCamera_ = program_.uniform("uCamera");
   uFogColor_ = program_.uniform("uFogColor");

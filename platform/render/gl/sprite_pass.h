@@ -26,7 +26,7 @@ class Textures;
 
 class SpritePass {
  public:
-  SpritePass(const Font& font, GlyphAtlas& atlas);
+  SpritePass(const Font& font, GlyphAtlas& atlas, const std::filesystem::path& programCache = {});
   ~SpritePass();
   SpritePass(const SpritePass&) = delete;
   SpritePass& operator=(const SpritePass&) = delete;

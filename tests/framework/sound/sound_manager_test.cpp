@@ -173,6 +173,33 @@ TEST_F(SoundManagerTest, TwoPlaysOfOneIdSoundTogetherAndAreRemovedTheFrameAfterT
   EXPECT_EQ(soundObjects(manager), 0u);
 }
 
+// A removed playback's object is handed out again, so steady play makes no objects: the same id
+// gets its own object back, another id renames an idle one; none of them stays under the manager.
+TEST_F(SoundManagerTest, RemovedPlaybacksAreReusedAndLeaveTheManager) {
+  SoundManager& manager = makeManager({effect("tick", "tick"), effect("hum", "tune")});
+  manager.Play("tick");
+  Quorvane::AudioSource* first = manager.playingAudioSources()[0].audioSource.get();
+  manager.Stop("tick");
+  frames(1);
+  EXPECT_EQ(soundObjects(manager), 0u);
+  const std::size_t objects = world.objectCount();
+
+  manager.Play("tick");
+  ASSERT_EQ(manager.playingAudioSources().size(), 1u);
+  EXPECT_EQ(manager.playingAudioSources()[0].audioSource.get(), first);
+  EXPECT_EQ(&first->transform().parent()->gameObject(), &manager.gameObject());
+  EXPECT_TRUE(first->isPlaying());
+  manager.Stop("tick");
+  manager.Play("hum", true, 0);
+  ASSERT_EQ(manager.loopingAudioSources().size(), 1u);
+  EXPECT_EQ(manager.loopingAudioSources()[0].audioSource.get(), first);
+  EXPECT_EQ(first->gameObject().name(), "sound_hum");
+  EXPECT_EQ(first->clipId(), "tune");
+  EXPECT_TRUE(first->loop);
+  EXPECT_EQ(world.objectCount(), objects);
+  EXPECT_EQ(device.voiceCount(), 1u);
+}
+
 TEST_F(SoundManagerTest, DelayedPlayCountsAsPlayingWhileItWaits) {
   SoundManager& manager = makeManager({effect("tick", "tick")});
   manager.Play("tick", false, 0.5f);

@@ -1,13 +1,18 @@
 // Offscreen window tests: draw small frames and check what must be on them.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/gl_renderer.h"
 #include "platform/render/window.h"
 #include "tests/platform/render/png_reader.h"
+#include "tests/platform/render/sample_scene.h"
 
 namespace engine {
 namespace {
@@ -234,6 +239,53 @@ TEST_F(GlRendererTest, ReadPixelOutsideTheFrameIsNothing) {
   EXPECT_FALSE(renderer_->readPixel(-1, 0));
   EXPECT_FALSE(renderer_->readPixel(0, kSize));
   EXPECT_EQ(renderer_->drawableSize(), glm::ivec2(kSize, kSize));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// The cache folder changes nothing drawn: a frame comes out the same with no cache, while the
+// cache is being filled, from the filled cache, and from a cache whose files were damaged.
+TEST(GlRendererCache, EveryStateOfTheCacheFolderDrawsTheSameFrame) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("squadgun gl cache " + std::to_string(getpid()));
+  fs::remove_all(dir);
+  WindowOptions windowOptions;
+  windowOptions.width = 120;
+  windowOptions.height = 200;
+  windowOptions.mode = WindowMode::Offscreen;
+  Window window(windowOptions);
+  const auto drawWith = [&](const fs::path& cacheDir) {
+    RendererOptions options;
+    options.cacheDir = cacheDir;
+    GlRenderer renderer(window, options);
+    const SampleMeshes meshes = registerSampleMeshes(renderer.meshes());
+    RenderFrame frame;
+    buildSampleScene(frame, renderer.meshes(), meshes, SampleSceneSize{}, glm::vec2(120, 200));
+    renderer.render(frame);
+    std::vector<std::uint8_t> pixels;
+    for (int y = 0; y < 200; ++y) {
+      for (int x = 0; x < 120; ++x) {
+        const Rgba8 p = *renderer.readPixel(x, y);
+        pixels.insert(pixels.end(), {p.r, p.g, p.b, p.a});
+      }
+    }
+    return pixels;
+  };
+  const auto uncached = drawWith({});
+  EXPECT_EQ(drawWith(dir), uncached) << "filling the cache";
+  ASSERT_TRUE(fs::exists(dir / "glyph_fields.bin"));
+  EXPECT_EQ(drawWith(dir), uncached) << "from the cache";
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    std::fstream file(entry.path(), std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(std::streamoff(fs::file_size(entry.path()) / 2));
+    file.put('\x5a');
+  }
+  EXPECT_EQ(drawWith(dir), uncached) << "from a damaged cache";
+  fs::remove_all(dir);
 }
 
 }  // namespace
