@@ -9,14 +9,9 @@
 
 namespace game {
 
-namespace {
-
-constexpr float kShownSeconds = 1.0f;
-
-}  // namespace
-
 void Effect::Reflect(engine::TypeBuilder<Effect>& t) {
-  t.state("_particle", &Effect::_particle)
+  t.field("showSeconds", &Effect::showSeconds)
+      .state("_particle", &Effect::_particle)
       .state("isActive", &Effect::isActive)
       .state("activeTime", &Effect::activeTime)
       .state("maxActiveTime", &Effect::maxActiveTime)
@@ -26,7 +21,7 @@ void Effect::Reflect(engine::TypeBuilder<Effect>& t) {
 void Effect::OnEnable() {
   _particle = GetComponent<engine::ParticleSystem>();
   activeTime = 0.0f;
-  maxActiveTime = kShownSeconds;
+  maxActiveTime = showSeconds > 0.0f ? showSeconds : 0.0f;
 }
 
 void Effect::ShowEffect(glm::vec3 position) {

@@ -1,6 +1,7 @@
 #pragma once
-// Effect: a pooled hit effect. Shown at a world position, it plays its particles for one second
-// and then goes back to its pool.
+// Effect: a pooled hit effect. Shown at a world position, it plays its particles for
+// `showSeconds` (one second unless its template says longer, as debris that rests on the road
+// does) and then goes back to its pool.
 #include <glm/vec3.hpp>
 
 #include "platform/core/component.h"
@@ -25,6 +26,7 @@ class Effect : public engine::Component {
   // Moves to `position` (world), marks itself shown and plays its particles.
   void ShowEffect(glm::vec3 position);
 
+  float showSeconds = 1.0f;
   engine::Ref<engine::ParticleSystem> _particle;
   bool isActive = false;
   float activeTime = 0.0f;

@@ -1,5 +1,6 @@
 #include "game/level/platform_manager.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include <spdlog/spdlog.h>
@@ -21,7 +22,7 @@ namespace game {
 
 namespace {
 
-constexpr int kEffectPoolSize = 3;
+constexpr int kMostPooledEffects = 64;
 
 const PieceList& NoPieces() {
   static const PieceList kNone;
@@ -44,6 +45,8 @@ void PlatformManager::Reflect(engine::TypeBuilder<PlatformManager>& t) {
       .field("stickmanTemplate", &PlatformManager::stickmanTemplate)
       .field("bloodEffect", &PlatformManager::bloodEffect)
       .field("breakableEffect", &PlatformManager::breakableEffect)
+      .field("debrisEffect", &PlatformManager::debrisEffect)
+      .field("effectPoolSize", &PlatformManager::effectPoolSize)
       .field("confetti", &PlatformManager::confetti)
       .property("roadInfos", &PlatformManager::RoadInfos)
       .property("presetPlatforms", &PlatformManager::PresetPlatforms)
@@ -59,6 +62,7 @@ void PlatformManager::Reflect(engine::TypeBuilder<PlatformManager>& t) {
       .method("GetCurrentRoadInfo", &PlatformManager::GetCurrentRoadInfo)
       .method("ShowBloodEffect", &PlatformManager::ShowBloodEffect)
       .method("ShowBreakableEffect", &PlatformManager::ShowBreakableEffect)
+      .method("ShowDebrisEffect", &PlatformManager::ShowDebrisEffect)
       .method("ShowConfettiEffect", &PlatformManager::ShowConfettiEffect)
       .method("GetTreasureDistance", &PlatformManager::GetTreasureDistance)
       .method("GetFinishDistance", &PlatformManager::GetFinishDistance)
@@ -71,14 +75,21 @@ PlatformManager::~PlatformManager() = default;
 
 void PlatformManager::Awake() {
   SingletonComponent::Awake();
-  if (bloodEffect) {
-    engine::Transform& container = Quorvane::ObjectPool::CreatePoolContainer(transform(), "blood_fx_pool");
-    bloodEffectPool = std::make_unique<Quorvane::ObjectPool>(*bloodEffect, kEffectPoolSize, container);
+  if (effectPoolSize < 1 || effectPoolSize > kMostPooledEffects) {
+    const int used = std::clamp(effectPoolSize, 1, kMostPooledEffects);
+    spdlog::warn("[PlatformManager] effectPoolSize {} is outside 1..{}; using {}", effectPoolSize, kMostPooledEffects, used);
+    effectPoolSize = used;
   }
-  if (breakableEffect) {
-    engine::Transform& container = Quorvane::ObjectPool::CreatePoolContainer(transform(), "breakable_fx_pool");
-    breakableEffectPool = std::make_unique<Quorvane::ObjectPool>(*breakableEffect, kEffectPoolSize, container);
-  }
+  bloodEffectPool = MakeEffectPool(bloodEffect, "blood_fx_pool");
+  breakableEffectPool = MakeEffectPool(breakableEffect, "breakable_fx_pool");
+  debrisEffectPool = MakeEffectPool(debrisEffect, "debris_fx_pool");
+}
+
+std::unique_ptr<Quorvane::ObjectPool> PlatformManager::MakeEffectPool(const engine::Ref<engine::GameObject>& effect,
+                                                                     std::string name) {
+  if (!effect) return nullptr;
+  engine::Transform& container = Quorvane::ObjectPool::CreatePoolContainer(transform(), std::move(name));
+  return std::make_unique<Quorvane::ObjectPool>(*effect, effectPoolSize, container);
 }
 
 void PlatformManager::Start() { BuildLevel(); }
@@ -140,6 +151,8 @@ void PlatformManager::ShowEffect(Quorvane::ObjectPool* pool, engine::Transform& 
 void PlatformManager::ShowBloodEffect(glm::vec3 position) { ShowEffect(bloodEffectPool.get(), transform(), position); }
 
 void PlatformManager::ShowBreakableEffect(glm::vec3 position) { ShowEffect(breakableEffectPool.get(), transform(), position); }
+
+void PlatformManager::ShowDebrisEffect(glm::vec3 position) { ShowEffect(debrisEffectPool.get(), transform(), position); }
 
 void PlatformManager::ShowConfettiEffect() {
   for (const auto& system : confetti)

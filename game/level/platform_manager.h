@@ -4,6 +4,7 @@
 // at random) and places the final platform after it. It also owns the pooled hit effects and the
 // confetti, and hands out the road colours, the aim's layers and the giant's stickman template.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -45,9 +46,11 @@ class PlatformManager : public Quorvane::SingletonComponent<PlatformManager>, pu
 
   // The road colours of the stored environment index.
   RoadInfo GetCurrentRoadInfo() const;
-  // Hit effects from the pools, shown at a world position for one second.
+  // Hit effects from the pools, shown at a world position for their effect's time.
   void ShowBloodEffect(glm::vec3 position);
   void ShowBreakableEffect(glm::vec3 position);
+  // The pieces a broken block leaves on the road.
+  void ShowDebrisEffect(glm::vec3 position);
   // Plays every confetti particle system, in list order.
   void ShowConfettiEffect() override;
   // Straight-line distances: finish line to treasure chest, world origin to finish line.
@@ -77,9 +80,14 @@ class PlatformManager : public Quorvane::SingletonComponent<PlatformManager>, pu
   engine::Ref<engine::GameObject> stickmanTemplate;
   engine::Ref<engine::GameObject> bloodEffect;
   engine::Ref<engine::GameObject> breakableEffect;
+  engine::Ref<engine::GameObject> debrisEffect;
+  // Copies each effect pool makes at load: enough for a steady stream of hits, so that play
+  // never has to make more.
+  int effectPoolSize = 3;
   std::vector<engine::Ref<engine::ParticleSystem>> confetti;
   std::unique_ptr<Quorvane::ObjectPool> bloodEffectPool;
   std::unique_ptr<Quorvane::ObjectPool> breakableEffectPool;
+  std::unique_ptr<Quorvane::ObjectPool> debrisEffectPool;
   engine::Ref<FinalPlatform> m_FinalPlatform;  // the copy of finalPlatform placed after the road
   float platformZPos = 0.0f;
 
@@ -88,6 +96,7 @@ class PlatformManager : public Quorvane::SingletonComponent<PlatformManager>, pu
   void PlacePiece(const engine::GameObject& piece);
   void PlaceFinalPlatform();
   static void ShowEffect(Quorvane::ObjectPool* pool, engine::Transform& parent, glm::vec3 position);
+  std::unique_ptr<Quorvane::ObjectPool> MakeEffectPool(const engine::Ref<engine::GameObject>& effect, std::string name);
   engine::Ref<engine::GameObject> StickmanTemplateRef() const { return stickmanTemplate; }
 };
 

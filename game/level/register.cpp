@@ -7,6 +7,7 @@
 #include "game/level/environment_catalog.h"
 #include "game/level/environment_manager.h"
 #include "game/level/final_platform.h"
+#include "game/level/hit_flash.h"
 #include "game/level/my_environment.h"
 #include "game/level/platform.h"
 #include "game/level/piece_catalog.h"
@@ -33,6 +34,7 @@ void registerLevelTypes() {
   engine::registerType<BonusRoadInfo>();
   engine::registerType<BonusRoadData>();
   engine::registerType<Effect>();
+  engine::registerType<HitFlash>();
 }
 
 }  // namespace game

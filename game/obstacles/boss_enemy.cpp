@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "game/obstacles/enemy_attack_zone.h"
+#include "game/obstacles/fallen_body.h"
 #include "game/obstacles/resistance.h"
 #include "game/player/player_controller.h"
 #include "game/state/run.h"
@@ -75,6 +76,8 @@ void BossEnemy::Death() {
   if (attackZone) attackZone->Deactivate();
   if (textStamina) textStamina->gameObject().SetActive(false);
   if (animator) animator->Play("death");
+  run::ShakeCamera(run::Impact::Fall);
+  if (auto* fallen = GetComponent<FallenBody>()) fallen->Fall();
 }
 
 void BossEnemy::Attack() {

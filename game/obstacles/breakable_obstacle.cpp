@@ -1,5 +1,6 @@
 #include "game/obstacles/breakable_obstacle.h"
 
+#include "game/level/platform_manager.h"
 #include "game/obstacles/collectable_money.h"
 #include "game/obstacles/collectable_stickman.h"
 #include "game/state/run.h"
@@ -65,6 +66,8 @@ void BreakableObstacle::Hide(bool hideMoney) {
 
 void BreakableObstacle::Break() {
   run::CountQuest(quest::kBreakableDestroyed);
+  run::ShakeCamera(run::Impact::Break);
+  if (PlatformManager::Exists() && model) PlatformManager::Instance()->ShowDebrisEffect(model->transform().position());
   if (inFinal) {
     if (moneyParent) FlyMoneyToSquad(world(), *moneyParent, kPileEndScale, totalMoney);
   } else {

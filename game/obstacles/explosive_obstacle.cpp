@@ -53,6 +53,7 @@ void ExplosiveObstacle::Explode() {
   run::CountQuest(quest::kBreakableDestroyed);
   run::CountQuest(quest::kExplosiveDestroyed);
   BreakBlocksInRadius();
+  run::ShakeCamera(run::Impact::Blast);
   if (explosionVfx) explosionVfx->Play();
   if (auto* capsule = GetComponent<engine::CapsuleCollider>()) capsule->setEnabled(false);
   if (textResistance) textResistance->setEnabled(false);

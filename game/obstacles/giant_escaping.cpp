@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "game/obstacles/collectable_stickman.h"
+#include "game/obstacles/fallen_body.h"
 #include "game/level/platform_manager.h"
 #include "game/state/quest_ids.h"
 #include "game/state/run.h"
@@ -139,6 +140,8 @@ void GiantEscaping::Die() {
     for (engine::MeshRenderer* renderer : renderers) renderer->setColor(dieMaterial);
   }
   if (auto* capsule = GetComponent<engine::CapsuleCollider>()) capsule->setEnabled(false);
+  run::ShakeCamera(run::Impact::Fall);
+  if (auto* fallen = GetComponent<FallenBody>()) fallen->Fall();
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/obstacles/collectable_stickman.h"
 #include "game/obstacles/enemy_attack_zone.h"
 #include "game/obstacles/explosive_obstacle.h"
+#include "game/obstacles/fallen_body.h"
 #include "game/obstacles/finish_gate.h"
 #include "game/obstacles/gate_child.h"
 #include "game/obstacles/gate_operation.h"
@@ -34,6 +35,7 @@ void registerObstacleTypes() {
   engine::registerType<TreasureChest>();
   engine::registerType<GiantEscaping>();
   engine::registerType<BossEnemy>();
+  engine::registerType<FallenBody>();
   engine::registerType<EnemyAttackZone>();
 }
 

@@ -80,6 +80,7 @@ void SafeDepositBox::ExplodeMoney() {
 void SafeDepositBox::Open() {
   run::CountQuest(quest::kSafeOpened);
   run::PlaySound("safe");
+  run::ShakeCamera(run::Impact::Break);
   if (textResistance) textResistance->gameObject().SetActive(false);
   if (auto* box = GetComponent<engine::BoxCollider>()) box->setEnabled(false);
   engine::TweenEngine* tweens = TweensOf(world());

@@ -79,6 +79,7 @@ void WallObstacle::Crumble() {
   if (textResistance) textResistance->gameObject().SetActive(false);
   if (auto* box = GetComponent<engine::BoxCollider>()) box->setEnabled(false);
   run::PlaySound("wall");
+  run::ShakeCamera(run::Impact::Break);
   engine::Random& random = world().random();
   for (const engine::Ref<engine::GameObject>& brick : bricks) {
     if (!brick) continue;

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "game/level/hit_flash.h"
 #include "game/level/platform_manager.h"
 #include "game/player/bullet_target.h"
 #include "platform/core/game_object.h"
@@ -38,11 +39,13 @@ constexpr std::array<HitRule, 7> kHitRules{{
     {"BossEnemy", true, HitEffect::Blood},
 }};
 
-// The damage comes first; the effect point is read after it.
+// The damage comes first; the effect point is read after it. A target that carries a HitFlash
+// lights up and pops its number.
 void Strike(engine::GameObject& object, const BulletHit& hit, HitEffect effect) {
   BulletTarget* target = object.GetComponent<BulletTarget>();
   if (!target) return;
   target->TakeHit(hit);
+  if (HitFlash* flash = object.GetComponent<HitFlash>()) flash->Flash();
   ShowEffectAt(target->EffectPoint(), effect);
 }
 

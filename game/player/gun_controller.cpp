@@ -5,6 +5,7 @@
 #include "game/player/bullet.h"
 #include "game/player/bullet_layers.h"
 #include "game/player/gun_skin.h"
+#include "game/player/muzzle_flash.h"
 #include "game/player/player_controller.h"
 #include "game/state/saturating.h"
 #include "platform/core/game_object.h"
@@ -89,6 +90,8 @@ void GunController::Fire() {
     bullet->SetDamage(damage, damageMultiplier);
     bullet->Shoot(FiringPosition());
   }
+  if (PlayerController* squad = PlayerController::InScene())
+    if (MuzzleFlash* flash = squad->muzzleFlash.get()) flash->Flash(FiringPosition());
   shootTimer = 0.0f;
   if (skin) skin->AnimateFiring();
 }

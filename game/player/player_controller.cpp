@@ -7,6 +7,7 @@
 #include "game/level/final_platform.h"
 #include "game/level/platform_manager.h"
 #include "game/player/gun_controller.h"
+#include "game/player/muzzle_flash.h"
 #include "game/player/squad_input.h"
 #include "game/player/steering.h"
 #include "game/state/run.h"
@@ -236,6 +237,7 @@ void PlayerController::Steer(const PointerFrame& pointer) {
 void PlayerController::Reflect(engine::TypeBuilder<PlayerController>& t) {
   t.field("mainPlayer", &PlayerController::mainPlayer)
       .field("effects", &PlayerController::effects)
+      .field("muzzleFlash", &PlayerController::muzzleFlash)
       .field("xPosRange", &PlayerController::xPosRange)
       .field("playerSpeed", &PlayerController::playerSpeed)
       .field("swipeSpeed", &PlayerController::swipeSpeed)

@@ -23,6 +23,7 @@ class Collider;
 namespace game {
 
 class GunController;
+class MuzzleFlash;
 struct PointerFrame;
 
 class PlayerController : public Quorvane::SingletonComponent<PlayerController>, public RunSquad {
@@ -79,6 +80,7 @@ class PlayerController : public Quorvane::SingletonComponent<PlayerController>, 
   float playerSpeed = 12.0f;
   float swipeSpeed = 1.3f;
   std::vector<engine::Ref<GunController>> guns;
+  engine::Ref<MuzzleFlash> muzzleFlash;  // shown by the stage that fires
 
   // Run flags, written by the run flow, the finish gate and the obstacles.
   bool GameRun = false;

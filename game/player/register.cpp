@@ -4,6 +4,7 @@
 #include "game/player/gun_controller.h"
 #include "game/player/gun_part.h"
 #include "game/player/gun_skin.h"
+#include "game/player/muzzle_flash.h"
 #include "game/player/player_controller.h"
 #include "game/player/spinner.h"
 #include "platform/core/reflect/type_builder.h"
@@ -17,6 +18,7 @@ void registerPlayerTypes() {
   engine::registerType<GunSkin>();
   engine::registerType<GunPart>();
   engine::registerType<Spinner>();
+  engine::registerType<MuzzleFlash>();
 }
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include "framework/sound/sound_manager.h"
 #include "game/state/game_manager.h"
 #include "game/state/stored_range.h"
+#include "platform/camera/camera_shake.h"
+#include "platform/core/world.h"
 
 namespace game::run {
 
@@ -81,6 +83,22 @@ void PlaySound(const std::string& id) {
 
 void Vibrate() {
   if (GameManager* gm = manager()) gm->Vibrate();
+}
+
+void ShakeCamera(Impact impact) {
+  struct Tremble {
+    float strength;  // units
+    float seconds;
+  };
+  // A block giving way barely moves the view; a blast or a giant hitting the road does.
+  constexpr Tremble kBreak{0.08f, 0.12f};
+  constexpr Tremble kBlast{0.28f, 0.35f};
+  constexpr Tremble kFall{0.18f, 0.25f};
+  GameManager* gm = manager();
+  engine::CameraShake* shake = gm ? gm->world().service<engine::CameraShake>() : nullptr;
+  if (!shake) return;
+  const Tremble tremble = impact == Impact::Break ? kBreak : impact == Impact::Blast ? kBlast : kFall;
+  shake->Shake(tremble.strength, tremble.seconds);
 }
 
 }  // namespace game::run

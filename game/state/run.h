@@ -46,4 +46,10 @@ void PlaySound(const std::string& id);
 // One heavy haptic pulse, when vibration is switched on.
 void Vibrate();
 
+// ---- camera --------------------------------------------------------------------------------
+// What shook the view: each kind its own strength and length, all within the camera's bound.
+enum class Impact { Break, Blast, Fall };
+// A short tremble of the view, when the camera has a shake.
+void ShakeCamera(Impact impact);
+
 }  // namespace game::run

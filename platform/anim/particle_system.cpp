@@ -42,6 +42,10 @@ void ParticleSystem::Reflect(TypeBuilder<ParticleSystem>& t) {
       .field("mesh", &ParticleSystem::mesh)
       .field("meshScale", &ParticleSystem::meshScale)
       .field("spin", &ParticleSystem::spin)
+      .field("landOnFloor", &ParticleSystem::landOnFloor)
+      .field("floorHeight", &ParticleSystem::floorHeight)
+      .field("bounce", &ParticleSystem::bounce)
+      .field("playWith", &ParticleSystem::playWith)
       .state("isPlaying", &ParticleSystem::isPlaying)
       .property("IsEmitting", &ParticleSystem::IsEmitting)
       .property("ParticleCount", &ParticleSystem::ParticleCount)
@@ -79,6 +83,10 @@ void ParticleSystem::preparePool() {
 }
 
 void ParticleSystem::readShape() {
+  if (!(bounce >= 0.0f && bounce <= 1.0f)) {
+    spdlog::warn("[ParticleSystem] Bounce {} on {} is outside 0..1; using 0", bounce, gameObject().name());
+    bounce = 0.0f;
+  }
   if (auto parsed = parseEmissionShape(shape)) {
     shape_ = *parsed;
     return;
@@ -90,12 +98,17 @@ void ParticleSystem::readShape() {
 bool ParticleSystem::IsEmitting() const { return isPlaying && (looping || elapsed_ < duration); }
 
 void ParticleSystem::Play() {
+  if (relaying_) return;
   preparePool();
   readShape();
   isPlaying = true;
   elapsed_ = 0.0f;
   rateCarry_ = 0.0f;
   Emit(burstCount);
+  relaying_ = true;
+  for (const Ref<ParticleSystem>& layer : playWith)
+    if (layer) layer->Play();
+  relaying_ = false;
 }
 
 void ParticleSystem::Stop() { isPlaying = false; }
@@ -159,8 +172,28 @@ void ParticleSystem::age(float dt) {
     p.velocity.y -= gravity * dt;
     p.velocity *= keep;
     p.position += p.velocity * dt;
+    if (landOnFloor) landOn(p, dt);
     ++i;
   }
+}
+
+void ParticleSystem::landOn(Particle& p, float dt) const {
+  constexpr float kRestingSpeed = 0.6f;  // a bounce slower than this stays down
+  constexpr float kFloorFriction = 8.0f;  // share of the sliding speed lost per second on the floor
+  const float lowest = floorHeight + 0.5f * p.size * meshScale.y;
+  if (p.position.y > lowest) return;
+  p.position.y = lowest;
+  if (p.velocity.y < 0.0f) {
+    p.velocity.y = -p.velocity.y * bounce;
+    if (p.velocity.y < kRestingSpeed) p.velocity.y = 0.0f;
+    // Each knock takes most of the tumbling out; the angle reached so far is kept.
+    const float slower = p.spinSpeed * bounce;
+    p.spinStart += (p.spinSpeed - slower) * p.age;
+    p.spinSpeed = slower;
+  }
+  const float keep = std::max(0.0f, 1.0f - kFloorFriction * dt);
+  p.velocity.x *= keep;
+  p.velocity.z *= keep;
 }
 
 void ParticleSystem::draw(RenderFrame& frame, const DrawContext& ctx) const {

@@ -5,7 +5,9 @@
 // lifetime, flies at a random speed in the emission shape, falls under `gravity`, slows with
 // `drag`, tumbles, and goes from start to end size and colour over its life. Particles live in a
 // pool of `capacity` made when the object wakes: emission beyond it is dropped, and steady play
-// allocates nothing.
+// allocates nothing. With `landOnFloor`, particles come down on the floor at `floorHeight`, bounce
+// a little and rest there (debris). The systems in `playWith` play whenever this one plays, so one
+// effect can be built of layers (a flash, fire, smoke and chunks).
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 
 #include "platform/anim/emission_shape.h"
 #include "platform/core/component.h"
+#include "platform/core/ref.h"
 #include "platform/scene/drawable.h"
 
 namespace engine {
@@ -69,6 +72,10 @@ class ParticleSystem : public Component, public Drawable {
   std::string mesh = "box";
   glm::vec3 meshScale{1.0f};
   float spin = 0.0f;                    // largest tumbling speed, degrees per second
+  bool landOnFloor = false;
+  float floorHeight = 0.0f;             // world height of the floor particles land on
+  float bounce = 0.3f;                  // share of the falling speed kept in a bounce, 0..1
+  std::vector<Ref<ParticleSystem>> playWith;
 
   bool isPlaying = false;
 
@@ -90,12 +97,14 @@ class ParticleSystem : public Component, public Drawable {
   void spawn(const glm::vec3& origin, const glm::quat& orientation);
   void emitFor(float emittingSeconds);
   void age(float dt);
+  void landOn(Particle& p, float dt) const;
 
   std::vector<Particle> pool_;
   std::size_t live_ = 0;
   EmissionShape shape_ = EmissionShape::Cone;
   float elapsed_ = 0.0f;      // seconds into the current emission cycle
   float rateCarry_ = 0.0f;    // fraction of a particle owed by the rate
+  bool relaying_ = false;     // playing the layers: a layer listing this system back is not replayed
 };
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 // The game's own level content: its catalogues load and every kind of level builds from them.
 #include <algorithm>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "framework/pool/object_pool.h"
 #include "game/level/bonus_road_data.h"
 #include "game/level/final_platform.h"
 #include "game/level/piece_catalog.h"
@@ -55,6 +57,30 @@ TEST_F(ShippedContentTest, EveryKindOfLevelBuildsCleanly) {
     EXPECT_GT(game::PlatformManager::Instance()->GetTreasureDistance(), 20.0f) << "level " << c.level;
     EXPECT_EQ(platform.IsRoadMode(), c.step == 3 || c.step == 5);
   }
+}
+
+// The fastest gun hits ten times a second; a barrel can break a row of blocks at once. The hit
+// effects come from pools made at load, and such play never makes the pools grow.
+TEST_F(ShippedContentTest, HitEffectPoolsMadeAtLoadOutlastAStreamOfHits) {
+  game::PlatformManager& level = buildLevel();
+  const auto sizes = [&] {
+    return std::vector<std::size_t>{level.breakableEffectPool->poolObjects().size(),
+                                    level.bloodEffectPool->poolObjects().size(),
+                                    level.debrisEffectPool->poolObjects().size()};
+  };
+  const std::vector<std::size_t> atLoad = sizes();
+  EXPECT_EQ(atLoad, std::vector<std::size_t>(3, std::size_t(level.effectPoolSize)));
+  const glm::vec3 at{0.0f, 1.0f, 20.0f};
+  for (int i = 0; i < 8; ++i) level.ShowDebrisEffect(at);
+  for (int frame = 1; frame <= 360; ++frame) {
+    if (frame % 6 == 0) {
+      level.ShowBreakableEffect(at);
+      level.ShowBloodEffect(at);
+    }
+    if (frame % 30 == 0) level.ShowDebrisEffect(at);
+    step();
+  }
+  EXPECT_EQ(sizes(), atLoad);
 }
 
 }  // namespace

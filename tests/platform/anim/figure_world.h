@@ -18,11 +18,15 @@ struct RigSnapshot {
   std::vector<glm::vec3> positions;
   std::vector<glm::quat> rotations;
 
-  // The largest change of any part: distance plus rotation angle in radians.
+  // The largest change of any part: distance plus rotation angle in radians (for small turns;
+  // measured as the quaternions' distance, since acos near 1 turns float noise in a part at rest
+  // into a thousandth of a radian).
   float differenceTo(const RigSnapshot& other) const {
     float most = 0.0f;
     for (std::size_t i = 0; i < positions.size(); ++i) {
-      const float turn = 2.0f * std::acos(std::min(1.0f, std::abs(glm::dot(rotations[i], other.rotations[i]))));
+      const glm::quat& a = rotations[i];
+      const glm::quat& b = other.rotations[i];
+      const float turn = 2.0f * std::min(glm::length(a - b), glm::length(a + b));
       most = std::max(most, glm::distance(positions[i], other.positions[i]) + turn);
     }
     return most;

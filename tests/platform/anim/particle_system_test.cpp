@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "platform/anim/particle_system.h"
@@ -117,6 +119,45 @@ TEST_F(Particles, SimulationIsInWorldSpaceUnderGravity) {
   const glm::vec3 at(frame.meshes[0].model[3]);
   EXPECT_NEAR(at.x, 0.0f, 1e-4) << "moving the emitter leaves particles in flight behind";
   EXPECT_NEAR(at.y, -2.5f, 1e-4) << "one step: the speed takes the gravity first, then moves the particle";
+}
+
+TEST_F(Particles, DebrisLandsOnTheFloorAndComesToRestThere) {
+  ParticleSystem* ps = makeSystem();
+  ps->transform().setPosition({0, 2, 0});
+  ps->startSpeed = {6, 6};
+  ps->coneAngle = 60;
+  ps->gravity = 20;
+  ps->startSize = {0.4f, 0.4f};
+  ps->endSizeScale = 1;
+  ps->landOnFloor = true;
+  ps->floorHeight = 0.5f;
+  ps->burstCount = 12;
+  ps->Play();
+  float lowest = 10;
+  for (int i = 0; i < 120; ++i) {
+    world.step(kFrame);
+    for (const MeshInstance& m : drawn(*ps)) lowest = std::min(lowest, m.model[3].y);
+  }
+  EXPECT_NEAR(lowest, 0.7f, 1e-4) << "never below the floor by more than half a piece";
+  std::vector<glm::vec3> resting;
+  for (const MeshInstance& m : drawn(*ps)) resting.push_back(glm::vec3(m.model[3]));
+  run(0.5f);
+  ASSERT_EQ(drawn(*ps).size(), resting.size());
+  for (std::size_t i = 0; i < resting.size(); ++i)
+    EXPECT_NEAR(glm::distance(glm::vec3(frame.meshes[i].model[3]), resting[i]), 0.0f, 0.02f) << "piece " << i;
+}
+
+TEST_F(Particles, LayersPlayWithTheirSystemEvenWhenTheyListItBack) {
+  ParticleSystem* flash = makeSystem();
+  ParticleSystem* smoke = makeSystem();
+  flash->burstCount = 3;
+  smoke->burstCount = 5;
+  flash->playWith = {Ref<ParticleSystem>(smoke), Ref<ParticleSystem>(flash)};
+  smoke->playWith = {Ref<ParticleSystem>(flash)};
+  flash->Play();
+  EXPECT_EQ(flash->ParticleCount(), 3);
+  EXPECT_EQ(smoke->ParticleCount(), 5);
+  EXPECT_TRUE(smoke->isPlaying);
 }
 
 TEST_F(Particles, SizeAndColourRunFromStartToEndOverLife) {
