@@ -1,6 +1,7 @@
 #include "game/state/run.h"
 
 #include "framework/sound/sound_manager.h"
+#include "game/state/accessibility.h"
 #include "game/state/game_manager.h"
 #include "game/state/stored_range.h"
 #include "platform/camera/camera_shake.h"
@@ -94,6 +95,8 @@ void ShakeCamera(Impact impact) {
   constexpr Tremble kBreak{0.08f, 0.12f};
   constexpr Tremble kBlast{0.28f, 0.35f};
   constexpr Tremble kFall{0.18f, 0.25f};
+  // A player who asked for less motion gets none from impacts.
+  if (Accessibility::ReduceMotion()) return;
   GameManager* gm = manager();
   engine::CameraShake* shake = gm ? gm->world().service<engine::CameraShake>() : nullptr;
   if (!shake) return;

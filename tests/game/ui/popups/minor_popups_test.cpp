@@ -11,8 +11,10 @@
 #include "game/obstacles/gate_operation.h"
 #include "game/state/accessibility.h"
 #include "game/state/accessibility_settings.h"
+#include "game/state/run.h"
 #include "game/ui/popups/level_failed.h"
 #include "platform/camera/camera_brain.h"
+#include "platform/camera/camera_shake.h"
 #include "platform/scene/mesh_renderer.h"
 #include "platform/ui/ui_screen.h"
 #include "platform/core/game_object.h"
@@ -85,6 +87,10 @@ TEST_F(MinorPopups, ReduceMotionIsStoredAtOnceThenCutsTheCameraAndHastensTheUi) 
   gm().SwapGameCamera("RunCamera");
   step(2);
   EXPECT_TRUE(brain->IsBlending()) << "by default the view swings over";
+  engine::CameraShake* shake = world().service<engine::CameraShake>();
+  ASSERT_TRUE(shake);
+  game::run::ShakeCamera(game::run::Impact::Blast);
+  EXPECT_TRUE(shake->IsShaking()) << "by default an impact shakes the view";
 
   popups().Show("settings");
   stepSeconds(0.5f);
@@ -104,6 +110,8 @@ TEST_F(MinorPopups, ReduceMotionIsStoredAtOnceThenCutsTheCameraAndHastensTheUi) 
   step(2);
   EXPECT_EQ(brain->LiveCamera(), "StartCamera");
   EXPECT_FALSE(brain->IsBlending()) << "a cut";
+  game::run::ShakeCamera(game::run::Impact::Blast);
+  EXPECT_FALSE(shake->IsShaking()) << "no shake";
 }
 
 TEST_F(MinorPopups, TheSafePaletteIsStoredAndTheRebuiltLevelShowsIt) {
