@@ -9,6 +9,7 @@
 #include <spdlog/spdlog.h>
 
 #include "platform/physics/bullet_convert.h"
+#include "platform/physics/bullet_memory.h"
 #include "platform/physics/bullet_queries.h"
 #include "platform/physics/bullet_shape.h"
 #include "platform/physics/contact_tracker.h"
@@ -247,7 +248,8 @@ struct PhysicsWorld::Impl {
   }
 };
 
-PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+// The library's heap is the pool from before its first allocation on.
+PhysicsWorld::PhysicsWorld() : impl_((bullet_memory::install(), std::make_unique<Impl>())) {}
 PhysicsWorld::~PhysicsWorld() = default;
 PhysicsWorld::PhysicsWorld(PhysicsWorld&&) noexcept = default;
 PhysicsWorld& PhysicsWorld::operator=(PhysicsWorld&&) noexcept = default;
