@@ -374,8 +374,12 @@ void PhysicsWorld::setVelocity(BodyId id, glm::vec3 velocity) {
     spdlog::warn("[PhysicsWorld] Ignoring a velocity that is not finite for body {}", id.index);
     return;
   }
-  slot->body->setLinearVelocity(toBt(velocity));
-  slot->body->activate(true);
+  btRigidBody& body = *slot->body;
+  body.setLinearVelocity(toBt(velocity));
+  // A sleeping body wakes to move; an awake one handed a speed it could sleep at keeps counting
+  // towards sleep, so a body slowed a little every frame comes to rest instead of being held awake.
+  const float sleepSpeed = body.getLinearSleepingThreshold();
+  if (!body.isActive() || toBt(velocity).length2() >= sleepSpeed * sleepSpeed) body.activate(true);
 }
 
 glm::vec3 PhysicsWorld::velocity(BodyId id) const {
@@ -392,6 +396,17 @@ void PhysicsWorld::applyImpulse(BodyId id, glm::vec3 impulse) {
   }
   slot->body->applyCentralImpulse(toBt(impulse));
   slot->body->activate(true);
+}
+
+void PhysicsWorld::stop(BodyId id) {
+  Slot* slot = impl_->expect(id);
+  if (!slot) return;
+  btRigidBody& body = *slot->body;
+  body.setLinearVelocity(btVector3(0, 0, 0));
+  body.setAngularVelocity(btVector3(0, 0, 0));
+  body.setInterpolationLinearVelocity(btVector3(0, 0, 0));
+  body.setInterpolationAngularVelocity(btVector3(0, 0, 0));
+  body.clearForces();
 }
 
 void PhysicsWorld::setUseGravity(BodyId id, bool useGravity) {
