@@ -376,10 +376,10 @@ void PhysicsWorld::setVelocity(BodyId id, glm::vec3 velocity) {
   }
   btRigidBody& body = *slot->body;
   body.setLinearVelocity(toBt(velocity));
-  // A sleeping body wakes to move; an awake one handed a speed it could sleep at keeps counting
-  // towards sleep, so a body slowed a little every frame comes to rest instead of being held awake.
+  // Only a speed the body could not sleep at wakes it (or keeps it awake): a body slowed a little
+  // every frame keeps counting towards sleep and comes to rest instead of being held awake.
   const float sleepSpeed = body.getLinearSleepingThreshold();
-  if (!body.isActive() || toBt(velocity).length2() >= sleepSpeed * sleepSpeed) body.activate(true);
+  if (toBt(velocity).length2() >= sleepSpeed * sleepSpeed) body.activate(true);
 }
 
 glm::vec3 PhysicsWorld::velocity(BodyId id) const {

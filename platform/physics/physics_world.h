@@ -48,8 +48,8 @@ class PhysicsWorld {
   void setMotion(BodyId id, Motion motion);
   Motion motion(BodyId id) const;
 
-  // Velocity and impulses move dynamic bodies only. A sleeping body set moving wakes; an awake body
-  // set to a speed below its sleeping threshold is not held awake by the call.
+  // Velocity and impulses move dynamic bodies only. A velocity at or above the body's sleeping speed
+  // wakes it; a slower one neither wakes a resting body nor holds an awake one from rest.
   void setVelocity(BodyId id, glm::vec3 velocity);
   glm::vec3 velocity(BodyId id) const;
   void applyImpulse(BodyId id, glm::vec3 impulse);
