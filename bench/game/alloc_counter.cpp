@@ -6,16 +6,26 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+
+// The C library's own entry points: the replacements below count a call, then hand it on.
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* p, std::size_t size);
+void* __libc_memalign(std::size_t alignment, std::size_t size);
+void __libc_free(void* p);
+}
 
 namespace bench_game::alloc {
 
 namespace {
 
 constexpr int kDepth = 10;       // frames captured per allocation
-constexpr int kSkip = 2;         // this file's own frames (capture, operator new)
+constexpr int kSkip = 3;         // this file's own frames (capture, count, the replaced entry point)
 constexpr int kSites = 4096;     // distinct chains kept
 
 struct Site {
@@ -26,16 +36,20 @@ struct Site {
 
 std::atomic<std::uint64_t> g_count{0};
 std::atomic<bool> g_recording{false};
+std::atomic_flag g_tableBusy = ATOMIC_FLAG_INIT;  // one thread at a time writes the table
 thread_local bool t_inside = false;
 Site g_sites[kSites];
 int g_siteCount = 0;
 std::uint64_t g_dropped = 0;
 
-void record() {
+// Not inlined, so that every counted call has the same number of this file's frames above it.
+[[gnu::noinline]] void record() {
   if (t_inside) return;
   t_inside = true;
   void* frames[kDepth + kSkip];
   const int n = backtrace(frames, kDepth + kSkip) - kSkip;
+  while (g_tableBusy.test_and_set(std::memory_order_acquire)) {
+  }
   if (n > 0) {
     Site* hit = nullptr;
     for (int i = 0; i < g_siteCount && !hit; ++i)
@@ -50,21 +64,24 @@ void record() {
     if (hit) ++hit->hits;
     else ++g_dropped;
   }
+  g_tableBusy.clear(std::memory_order_release);
   t_inside = false;
 }
 
-void* allocate(std::size_t size) {
+[[gnu::noinline]] void note() {
   g_count.fetch_add(1, std::memory_order_relaxed);
   if (g_recording.load(std::memory_order_relaxed)) record();
-  if (void* p = std::malloc(size ? size : 1)) return p;
+}
+
+void* allocate(std::size_t size) {
+  note();
+  if (void* p = __libc_malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
 
 void* allocateAligned(std::size_t size, std::align_val_t align) {
-  g_count.fetch_add(1, std::memory_order_relaxed);
-  if (g_recording.load(std::memory_order_relaxed)) record();
-  const std::size_t a = static_cast<std::size_t>(align);
-  if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
+  note();
+  if (void* p = __libc_memalign(static_cast<std::size_t>(align), size ? size : 1)) return p;
   throw std::bad_alloc();
 }
 
@@ -128,11 +145,45 @@ void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
 }
 void* operator new(std::size_t size, std::align_val_t a) { return bench_game::alloc::allocateAligned(size, a); }
 void* operator new[](std::size_t size, std::align_val_t a) { return bench_game::alloc::allocateAligned(size, a); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept { __libc_free(p); }
+void operator delete[](void* p) noexcept { __libc_free(p); }
+void operator delete(void* p, std::size_t) noexcept { __libc_free(p); }
+void operator delete[](void* p, std::size_t) noexcept { __libc_free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { __libc_free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { __libc_free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { __libc_free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { __libc_free(p); }
+
+// The C allocation calls of every library in the process (the physics library's, the C++
+// library's, the drivers') resolve to these first.
+extern "C" {
+void* malloc(std::size_t size) {
+  bench_game::alloc::note();
+  return __libc_malloc(size);
+}
+void* calloc(std::size_t count, std::size_t size) {
+  bench_game::alloc::note();
+  return __libc_calloc(count, size);
+}
+void* realloc(void* p, std::size_t size) {
+  bench_game::alloc::note();
+  return __libc_realloc(p, size);
+}
+void* memalign(std::size_t alignment, std::size_t size) {
+  bench_game::alloc::note();
+  return __libc_memalign(alignment, size);
+}
+void* aligned_alloc(std::size_t alignment, std::size_t size) {
+  bench_game::alloc::note();
+  return __libc_memalign(alignment, size);
+}
+int posix_memalign(void** out, std::size_t alignment, std::size_t size) {
+  if (alignment < sizeof(void*) || (alignment & (alignment - 1)) != 0) return EINVAL;
+  bench_game::alloc::note();
+  void* p = __libc_memalign(alignment, size);
+  if (!p) return ENOMEM;
+  *out = p;
+  return 0;
+}
+void free(void* p) { __libc_free(p); }
+}

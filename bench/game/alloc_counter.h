@@ -1,13 +1,14 @@
 #pragma once
-// The bench binary replaces the global operator new/delete: every allocation is counted, and while
-// call-site recording is on, the caller chain of each is tallied in a fixed table (recording itself
-// never allocates). The report names the chains in-process after recording stops.
+// The bench binary replaces the global operator new/delete and the C library's malloc, calloc,
+// realloc and aligned allocations, so every heap allocation of every library on every thread is
+// counted; while call-site recording is on, the caller chain of each is tallied in a fixed table
+// (recording itself never allocates). The report names the chains in-process after recording stops.
 #include <cstdint>
 #include <cstdio>
 
 namespace bench_game::alloc {
 
-// operator new calls since the program started (all threads).
+// Heap allocations (operator new, malloc, calloc, realloc, aligned) since the start, all threads.
 std::uint64_t count();
 
 // Tallies call sites until stopRecording(); clears the previous tally.

@@ -57,12 +57,14 @@ void BM_HomeScreenAllocations(benchmark::State& state) {
   GameSession& session = sharedSession();
   session.setSetup({});
   // A next gift far in the stored form's future is pulled back to one interval: a countdown.
-  if (state.range(0) == 1) session.runtime().prefs().setString(game::FreeGiftButton::kTimestampKey, "-1");
-  else session.runtime().prefs().deleteKey(game::FreeGiftButton::kTimestampKey);
+  const bool countdown = state.range(0) == 1;
+  auto giftDue = [countdown](engine::PrefStore& prefs) {
+    if (countdown) prefs.setString(game::FreeGiftButton::kTimestampKey, "-1");
+  };
   std::uint64_t allocations = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    session.reload();
+    session.reload(giftDue);
     session.advance(kSettleFrames);
     state.ResumeTiming();
     const std::uint64_t before = alloc::count();
@@ -71,7 +73,7 @@ void BM_HomeScreenAllocations(benchmark::State& state) {
   }
   state.counters["allocs_per_frame"] = double(allocations) / double(kHomeFrames * state.iterations());
 
-  session.reload();
+  session.reload(giftDue);
   session.advance(kSettleFrames);
   alloc::startRecording();
   session.advance(kHomeFrames);

@@ -34,12 +34,14 @@ GameSession::GameSession(const SessionSetup& setup) : setup_(setup), runtime_(se
   reload();
 }
 
-void GameSession::reload() {
+void GameSession::reload(const std::function<void(engine::PrefStore&)>& prepare) {
   engine::PrefStore& prefs = runtime_.prefs();
+  for (const engine::PrefEntry& entry : prefs.all()) prefs.deleteKey(entry.key);
   prefs.setInt(game::stored::kStickman.key, setup_.squadSize);
   prefs.setInt(game::stored::kLevel.key, setup_.level);
   if (setup_.ownAllGuns)
     for (int i = 0; i < kGunCount; ++i) prefs.setInt(game::stored::indexed(game::stored::kGunPrefix, i), 1);
+  if (prepare) prepare(prefs);
   runtime_.world().LoadSceneNow(game::GameManager::GAME_SCENE_ID);
 }
 

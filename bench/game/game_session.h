@@ -3,9 +3,13 @@
 // up for the heaviest play: every gun owned and a big starting squad, so the squad forms the
 // largest gun. Benchmarks drive it frame by frame.
 #include <cstdint>
+#include <functional>
 
 #include "app/squadgun/game_runtime.h"
 
+namespace engine {
+class PrefStore;
+}
 namespace game {
 class PlayerController;
 }
@@ -31,8 +35,9 @@ class GameSession {
   void setSetup(const SessionSetup& setup) { setup_ = setup; }
 
   squadgun::GameRuntime& runtime() { return runtime_; }
-  // Writes the setup into the store and reloads the game scene (built on the next frame).
-  void reload();
+  // Empties the store (so every run starts from the same progress, whatever earlier runs won),
+  // writes the setup and then what `prepare` adds, and reloads the game scene.
+  void reload(const std::function<void(engine::PrefStore&)>& prepare = {});
   // reload(), the first frame, then the run starts.
   void startRun();
   void frame() { runtime_.frame(kFrameDt); }

@@ -1,43 +1,53 @@
-// The heaviest frame of a level: the largest gun firing on a full road with bricks flying. The
-// situation is replayed from StartGame to the probe's heaviest window, whose frames are timed one
-// by one; the replay is repeated for each batch of that window.
+// Every frame of a whole level with the big squad on the largest gun, from StartGame to the run's
+// end, timed in each of kRepeats plays of the same level (a fresh store and the fixed seed replay it
+// frame for frame). A frame's time is its fastest of the plays, which leaves out what the machine's
+// other work added to any one of them. Reported: the heaviest frame and where it falls, the first
+// frame after StartGame, and the mean, each also as a share of the 16.7 ms frame.
+#include <algorithm>
+#include <chrono>
+#include <limits>
+#include <vector>
+
 #include <benchmark/benchmark.h>
 
-#include "bench/game/frame_stats.h"
 #include "bench/game/game_session.h"
-#include "bench/game/level_probe.h"
 
 namespace bench_game {
 namespace {
 
-constexpr int kBatches = 4;
+constexpr int kRepeats = 5;
+
+double pctOfFrame(double seconds) { return 100.0 * seconds / kFrameBudgetSeconds; }
 
 void BM_HeaviestFrame(benchmark::State& state) {
-  const LevelProbe& probe = levelProbe();
   GameSession& session = sharedSession();
-  session.setSetup({});
-  FrameStats stats;
-  int inBatch = kHeavyWindow;
-  long bullets = 0, bodies = 0;
+  session.setSetup({.level = int(state.range(0))});
+  std::vector<double> fastest;  // per frame since StartGame, the fastest play's time
   for (auto _ : state) {
-    if (inBatch == kHeavyWindow) {
-      session.startRun();
-      session.advance(probe.heaviestStart);
-      inBatch = 0;
+    session.startRun();
+    for (std::size_t frame = 0; frame < std::size_t(kLevelFrameCap) && session.running(); ++frame) {
+      const auto start = std::chrono::steady_clock::now();
+      session.frame();
+      const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      if (frame == fastest.size()) fastest.push_back(std::numeric_limits<double>::infinity());
+      fastest[frame] = std::min(fastest[frame], seconds);
     }
-    stats.time(state, [&] { session.frame(); });
-    bullets += session.bulletsInFlight();
-    bodies += session.dynamicBodies();
-    ++inBatch;
   }
-  stats.report(state);
-  state.counters["start_frame"] = probe.heaviestStart;
-  state.counters["gun_index"] = session.gunIndex();
-  state.counters["squad"] = session.squadSize();
-  state.counters["bullets_in_flight"] = double(bullets) / double(state.iterations());
-  state.counters["dynamic_bodies"] = double(bodies) / double(state.iterations());
+  const auto heaviest = std::max_element(fastest.begin(), fastest.end());
+  double total = 0.0;
+  for (double s : fastest) total += s;
+  const double mean = fastest.empty() ? 0.0 : total / double(fastest.size());
+  state.counters["frames"] = double(fastest.size());
+  state.counters["heaviest_frame"] = double(heaviest - fastest.begin());
+  state.counters["heaviest_ms"] = fastest.empty() ? 0.0 : *heaviest * 1e3;
+  state.counters["heaviest_pct_of_frame"] = fastest.empty() ? 0.0 : pctOfFrame(*heaviest);
+  state.counters["first_frame_ms"] = fastest.empty() ? 0.0 : fastest.front() * 1e3;
+  state.counters["first_frame_pct_of_frame"] = fastest.empty() ? 0.0 : pctOfFrame(fastest.front());
+  state.counters["mean_ms"] = mean * 1e3;
+  state.counters["mean_pct_of_frame"] = pctOfFrame(mean);
+  session.setSetup({});
 }
-BENCHMARK(BM_HeaviestFrame)->UseManualTime()->Iterations(kHeavyWindow * kBatches)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HeaviestFrame)->ArgName("level")->Arg(4)->Arg(30)->Iterations(kRepeats)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bench_game

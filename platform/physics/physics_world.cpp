@@ -9,6 +9,7 @@
 #include <spdlog/spdlog.h>
 
 #include "platform/physics/bullet_convert.h"
+#include "platform/physics/bullet_memory.h"
 #include "platform/physics/bullet_queries.h"
 #include "platform/physics/bullet_shape.h"
 #include "platform/physics/contact_tracker.h"
@@ -247,7 +248,8 @@ struct PhysicsWorld::Impl {
   }
 };
 
-PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+// The library's heap is the pool from before its first allocation on.
+PhysicsWorld::PhysicsWorld() : impl_((bullet_memory::install(), std::make_unique<Impl>())) {}
 PhysicsWorld::~PhysicsWorld() = default;
 PhysicsWorld::PhysicsWorld(PhysicsWorld&&) noexcept = default;
 PhysicsWorld& PhysicsWorld::operator=(PhysicsWorld&&) noexcept = default;
@@ -372,8 +374,12 @@ void PhysicsWorld::setVelocity(BodyId id, glm::vec3 velocity) {
     spdlog::warn("[PhysicsWorld] Ignoring a velocity that is not finite for body {}", id.index);
     return;
   }
-  slot->body->setLinearVelocity(toBt(velocity));
-  slot->body->activate(true);
+  btRigidBody& body = *slot->body;
+  body.setLinearVelocity(toBt(velocity));
+  // Only a speed the body could not sleep at wakes it (or keeps it awake): a body slowed a little
+  // every frame keeps counting towards sleep and comes to rest instead of being held awake.
+  const float sleepSpeed = body.getLinearSleepingThreshold();
+  if (toBt(velocity).length2() >= sleepSpeed * sleepSpeed) body.activate(true);
 }
 
 glm::vec3 PhysicsWorld::velocity(BodyId id) const {
@@ -390,6 +396,17 @@ void PhysicsWorld::applyImpulse(BodyId id, glm::vec3 impulse) {
   }
   slot->body->applyCentralImpulse(toBt(impulse));
   slot->body->activate(true);
+}
+
+void PhysicsWorld::stop(BodyId id) {
+  Slot* slot = impl_->expect(id);
+  if (!slot) return;
+  btRigidBody& body = *slot->body;
+  body.setLinearVelocity(btVector3(0, 0, 0));
+  body.setAngularVelocity(btVector3(0, 0, 0));
+  body.setInterpolationLinearVelocity(btVector3(0, 0, 0));
+  body.setInterpolationAngularVelocity(btVector3(0, 0, 0));
+  body.clearForces();
 }
 
 void PhysicsWorld::setUseGravity(BodyId id, bool useGravity) {

@@ -48,10 +48,13 @@ class PhysicsWorld {
   void setMotion(BodyId id, Motion motion);
   Motion motion(BodyId id) const;
 
-  // Velocity and impulses move dynamic bodies only.
+  // Velocity and impulses move dynamic bodies only. A velocity at or above the body's sleeping speed
+  // wakes it; a slower one neither wakes a resting body nor holds an awake one from rest.
   void setVelocity(BodyId id, glm::vec3 velocity);
   glm::vec3 velocity(BodyId id) const;
   void applyImpulse(BodyId id, glm::vec3 impulse);
+  // Stills a body as a new one stands: no linear or angular velocity, no pending forces.
+  void stop(BodyId id);
   void setUseGravity(BodyId id, bool useGravity);
   void setGravity(glm::vec3 gravity);
 

@@ -8,6 +8,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/core/component.h"
+#include "platform/core/ref.h"
 #include "platform/physics/physics_types.h"
 
 namespace engine {
@@ -39,8 +40,17 @@ class Collider : public Component {
 
  private:
   friend class PhysicsSystem;
+  friend class Rigidbody;
   PhysicsSystem* system() const;
   BodyId body_;
+  int bodyLayer_ = 0;  // the layer the body was made with
+  // The rigid body the body was made with and its settings then: a pooled object enabled again
+  // keeps its body as long as they still hold.
+  Ref<Rigidbody> builtWith_;
+  bool builtKinematic_ = false;
+  bool builtGravity_ = true;
+  bool builtContinuous_ = false;
+  float builtMass_ = 1.0f;
   std::uint32_t syncedVersion_ = UINT32_MAX;
   glm::vec3 builtScale_{0.0f};
 };

@@ -37,10 +37,15 @@ void PhysicsSystem::add(Collider& c) {
   if (!c.body_.isNone() && physics_.contains(c.body_)) {
     physics_.setEnabled(c.body_, true);
     c.syncedVersion_ = UINT32_MAX;
+    // Switched back on, a moving body starts as a new one would: still, or at the velocity last set.
+    if (const Rigidbody* rb = c.builtWith_.get(); rb && physics_.motion(c.body_) == Motion::Dynamic) {
+      physics_.stop(c.body_);
+      if (rb->pendingVelocity_ != glm::vec3(0.0f)) physics_.setVelocity(c.body_, rb->pendingVelocity_);
+    }
     return;
   }
   Transform& t = c.transform();
-  const Rigidbody* rb = c.attachedRigidbody();
+  Rigidbody* rb = c.attachedRigidbody();
   BodyDesc d;
   d.shape = c.scaledShape(t.lossyScale());
   d.centre = c.center * t.lossyScale();
@@ -60,27 +65,53 @@ void PhysicsSystem::add(Collider& c) {
   if (rb && d.motion == Motion::Dynamic && rb->pendingVelocity_ != glm::vec3(0.0f)) physics_.setVelocity(c.body_, rb->pendingVelocity_);
   c.builtScale_ = t.lossyScale();
   c.syncedVersion_ = t.version();
+  c.bodyLayer_ = d.layer & 31;
+  c.builtWith_ = rb;
+  if (rb) {
+    c.builtKinematic_ = rb->isKinematic;
+    c.builtGravity_ = rb->useGravity;
+    c.builtContinuous_ = rb->continuous;
+    c.builtMass_ = rb->mass;
+    rb->colliders_.push_back(&c);
+  }
   colliders_.push_back(&c);
+  byLayer_[c.bodyLayer_].push_back(&c);
 }
 
 void PhysicsSystem::remove(Collider& c) {
   physics_.removeBody(c.body_);
   c.body_ = BodyId{};
-  std::erase_if(colliders_, [&](const Ref<Collider>& r) { return !r || r.get() == &c; });
+  if (Rigidbody* rb = c.builtWith_.get())
+    std::erase_if(rb->colliders_, [&](const Ref<Collider>& r) { return !r || r.get() == &c; });
+  c.builtWith_ = nullptr;
+  auto gone = [&](const Ref<Collider>& r) { return !r || r.get() == &c; };
+  std::erase_if(colliders_, gone);
+  std::erase_if(byLayer_[c.bodyLayer_], gone);
 }
 
-void PhysicsSystem::syncTransforms() {
-  for (std::size_t i = 0; i < colliders_.size(); ++i) {
-    Collider* c = colliders_[i].get();
-    if (!c || c->body_.isNone()) continue;
-    Transform& t = c->transform();
-    if (t.version() == c->syncedVersion_) continue;
-    if (t.lossyScale() != c->builtScale_) {
-      c->refresh();  // a new shape: rebuilt at the new pose
-      continue;
-    }
-    physics_.setPose(c->body_, t.position(), t.rotation());
-    c->syncedVersion_ = t.version();
+void PhysicsSystem::syncTransform(Collider& c) {
+  if (c.body_.isNone()) return;
+  Transform& t = c.transform();
+  if (t.version() == c.syncedVersion_) return;
+  if (t.lossyScale() != c.builtScale_) {
+    c.refresh();  // a new shape: rebuilt at the new pose
+    return;
+  }
+  physics_.setPose(c.body_, t.position(), t.rotation());
+  c.syncedVersion_ = t.version();
+}
+
+void PhysicsSystem::syncTransforms(std::uint32_t layers) {
+  if (layers == kAllLayers) {
+    for (std::size_t i = 0; i < colliders_.size(); ++i)
+      if (Collider* c = colliders_[i].get()) syncTransform(*c);
+    return;
+  }
+  for (int layer = 0; layer < 32; ++layer) {
+    if (!(layers & (1u << layer))) continue;
+    std::vector<Ref<Collider>>& list = byLayer_[layer];
+    for (std::size_t i = 0; i < list.size(); ++i)
+      if (Collider* c = list[i].get()) syncTransform(*c);
   }
 }
 
@@ -111,7 +142,7 @@ void PhysicsSystem::dispatch(Collider& self, Collider& other) {
 }
 
 void PhysicsSystem::step() {
-  syncTransforms();
+  syncTransforms(kAllLayers);
   if (physics_.step(world_.time().deltaTime()) == 0) return;
   for (std::size_t i = 0; i < colliders_.size(); ++i) {
     Collider* c = colliders_[i].get();
@@ -131,12 +162,13 @@ void PhysicsSystem::step() {
     dispatch(*a, *b);
     if (refA && refB && physics_.isEnabled(pair.a) && physics_.isEnabled(pair.b)) dispatch(*b, *a);
   }
+  // The layer lists drop their dead entries as colliders are removed.
   std::erase_if(colliders_, [](const Ref<Collider>& r) { return !r; });
 }
 
 std::optional<RaycastHit> PhysicsSystem::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                                  std::uint32_t mask, bool hitTriggers) {
-  syncTransforms();
+  syncTransforms(mask);
   auto hit = physics_.raycast(origin, direction, maxDistance, mask, hitTriggers);
   if (!hit) return std::nullopt;
   Collider* c = colliderOf(hit->body);
@@ -145,7 +177,7 @@ std::optional<RaycastHit> PhysicsSystem::Raycast(glm::vec3 origin, glm::vec3 dir
 }
 
 void PhysicsSystem::OverlapSphere(glm::vec3 centre, float radius, std::uint32_t mask, std::vector<Collider*>& out) {
-  syncTransforms();
+  syncTransforms(mask);
   out.clear();
   physics_.overlapSphere(centre, radius, mask, scratch_);
   for (BodyId id : scratch_)

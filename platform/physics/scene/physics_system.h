@@ -1,7 +1,9 @@
 #pragma once
 // PhysicsSystem: the world's physics service. At the frame's physics stage it copies moved
 // transforms into the bodies, steps the physics, writes dynamic bodies back to their transforms and
-// dispatches the trigger contacts that began. Queries see transforms moved at any time before them.
+// dispatches the trigger contacts that began. Queries see transforms moved at any time before them:
+// a query first syncs the colliders on the layers it asks for, so a ray cast at a few layers each
+// frame costs those layers' colliders, not every collider of the scene.
 #include <optional>
 #include <span>
 #include <vector>
@@ -48,13 +50,16 @@ class PhysicsSystem {
   void step();
 
  private:
-  void syncTransforms();
+  // Copies moved transforms into the bodies of colliders on a layer in `layers`.
+  void syncTransforms(std::uint32_t layers);
+  void syncTransform(Collider& c);
   Collider* colliderOf(BodyId body) const;
   void dispatch(Collider& self, Collider& other);
 
   World& world_;
   PhysicsWorld physics_;
-  std::vector<Ref<Collider>> colliders_;
+  std::vector<Ref<Collider>> colliders_;  // in the order they were added
+  std::vector<Ref<Collider>> byLayer_[32];  // the same colliders, by their body's layer
   std::uint32_t layerMasks_[32];
   std::vector<BodyId> scratch_;
   std::vector<Collider*> colliderScratch_;

@@ -8,17 +8,18 @@
 
 namespace engine {
 
-namespace {
-
 template <class Fn>
-void forEachBody(const Rigidbody& rb, Fn fn) {
-  auto* system = rb.world().service<PhysicsSystem>();
+void Rigidbody::forEachBody(Fn fn) const {
+  auto* system = world().service<PhysicsSystem>();
   if (!system) return;
-  for (Collider* c : system->collidersWithBodies(rb.gameObject()))
-    if (c->attachedRigidbody() == &rb) fn(system->bodies(), c->body());
+  for (const Ref<Collider>& ref : colliders_)
+    if (const Collider* c = ref.get(); c && !c->body().isNone()) fn(system->bodies(), c->body());
 }
 
-}  // namespace
+bool Rigidbody::builtWithCurrentSettings(const Collider& c) const {
+  return c.builtWith_.get() == this && c.builtKinematic_ == isKinematic && c.builtGravity_ == useGravity &&
+         c.builtContinuous_ == continuous && c.builtMass_ == mass;
+}
 
 void Rigidbody::Reflect(TypeBuilder<Rigidbody>& t) {
   t.field("isKinematic", &Rigidbody::isKinematic)
@@ -30,29 +31,32 @@ void Rigidbody::Reflect(TypeBuilder<Rigidbody>& t) {
 
 glm::vec3 Rigidbody::velocity() const {
   glm::vec3 v = pendingVelocity_;
-  forEachBody(*this, [&](PhysicsWorld& w, BodyId id) { v = w.velocity(id); });
+  forEachBody([&](PhysicsWorld& w, BodyId id) { v = w.velocity(id); });
   return v;
 }
 
 void Rigidbody::setVelocity(glm::vec3 v) {
   pendingVelocity_ = v;
-  forEachBody(*this, [&](PhysicsWorld& w, BodyId id) { w.setVelocity(id, v); });
+  forEachBody([&](PhysicsWorld& w, BodyId id) { w.setVelocity(id, v); });
 }
 
 void Rigidbody::addImpulse(glm::vec3 impulse) {
-  forEachBody(*this, [&](PhysicsWorld& w, BodyId id) { w.applyImpulse(id, impulse); });
+  forEachBody([&](PhysicsWorld& w, BodyId id) { w.applyImpulse(id, impulse); });
 }
 
 void Rigidbody::setKinematic(bool kinematic) {
   isKinematic = kinematic;
-  forEachBody(*this, [&](PhysicsWorld& w, BodyId id) { w.setMotion(id, kinematic ? Motion::Kinematic : Motion::Dynamic); });
+  forEachBody([&](PhysicsWorld& w, BodyId id) { w.setMotion(id, kinematic ? Motion::Kinematic : Motion::Dynamic); });
+  // The bodies switched motion in place: they match this body's settings again.
+  for (const Ref<Collider>& ref : colliders_)
+    if (Collider* c = ref.get()) c->builtKinematic_ = kinematic;
 }
 
 void Rigidbody::OnEnable() {
-  // Colliders enabled before their body's Rigidbody existed are rebuilt with its motion.
   auto* system = world().service<PhysicsSystem>();
   if (!system) return;
-  for (Collider* c : system->collidersWithBodies(gameObject())) c->refresh();
+  for (Collider* c : system->collidersWithBodies(gameObject()))
+    if (c->attachedRigidbody() == this && !builtWithCurrentSettings(*c)) c->refresh();
 }
 
 }  // namespace engine

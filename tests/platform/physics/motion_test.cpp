@@ -30,6 +30,27 @@ TEST(PhysicsMotion, KinematicBodyBecomesDynamicAndTakesImpulseAndGravity) {
   EXPECT_NEAR(world.velocity(id).y, rising, 1e-4);
 }
 
+// A body on the ground slowed a little each frame (as loot is braked) comes to rest and stays put;
+// set moving fast again, it wakes and moves.
+TEST(PhysicsMotion, ABodyBrakedEveryFrameComesToRestAndWakesWhenSetMoving) {
+  PhysicsWorld world;
+  world.addBody(boxAt({0.0f, -0.5f, 0.0f}, {20.0f, 0.5f, 20.0f}));
+  const BodyId loot = world.addBody(boxAt({0.0f, 0.25f, 0.0f}, glm::vec3(0.25f), Motion::Dynamic));
+  world.setVelocity(loot, {0.5f, 0.0f, 0.0f});
+  for (int frame = 0; frame < 60 * 4; ++frame) {
+    world.setVelocity(loot, world.velocity(loot) * 0.9f);
+    world.step(1.0f / 60.0f);
+  }
+  const glm::vec3 rested = world.pose(loot).position;
+  EXPECT_EQ(world.velocity(loot), glm::vec3(0.0f));
+  world.step(1.0f);
+  EXPECT_EQ(world.pose(loot).position, rested);
+
+  world.setVelocity(loot, {0.0f, 3.0f, 0.0f});
+  world.step(0.2f);
+  EXPECT_GT(world.pose(loot).position.y, rested.y + 0.1f);
+}
+
 TEST(PhysicsMotion, PoseKeepsTheColliderCentreInTheBodysFrame) {
   PhysicsWorld world;
   BodyDesc desc = boxAt({1.0f, 0.0f, 0.0f}, glm::vec3(0.5f));

@@ -81,6 +81,61 @@ TEST_F(PhysicsScene, RaycastSeesAMovedObjectAtOnceAndNamesItsCollider) {
   EXPECT_NEAR(hit->distance, 9.5f, 1e-3);
 }
 
+// A query syncs only the layers it asks for; what it leaves out is synced by the next step.
+TEST_F(PhysicsScene, RaycastAtOneLayerSeesThatLayersMovesAtOnceAndTheStepSyncsTheRest) {
+  constexpr int kTargets = 7, kOthers = 2;
+  GameObject* target = world.CreateObject("target");
+  target->setLayer(kTargets);
+  target->AddComponent<BoxCollider>();
+  GameObject* other = world.CreateObject("other");
+  other->setLayer(kOthers);
+  other->AddComponent<BoxCollider>();
+  other->transform().setPosition({0, 0, 30});
+  run(1);
+  target->transform().setPosition({0, 0, 10});
+  other->transform().setPosition({0, 0, 5});
+  auto hit = physics.Raycast({0, 0, 0}, {0, 0, 1}, 50, 1u << kTargets);
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_EQ(&hit->collider->gameObject(), target);
+  run(1);
+  hit = physics.Raycast({0, 0, 0}, {0, 0, 1}, 50, 1u << kOthers);
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_EQ(&hit->collider->gameObject(), other);
+  EXPECT_NEAR(hit->distance, 4.5f, 1e-3);
+}
+
+// A pooled object switched off and on keeps its body, and starts still, as a new body would.
+TEST_F(PhysicsScene, AMovingObjectSwitchedOffAndOnKeepsItsBodyAndStartsStill) {
+  GameObject* brick = world.CreateObject("brick");
+  auto* rb = brick->AddComponent<Rigidbody>();
+  rb->useGravity = false;
+  auto* box = brick->AddComponent<BoxCollider>();
+  rb->addImpulse({0, 0, 6});
+  run(30);
+  const BodyId before = box->body();
+  brick->SetActive(false);
+  brick->SetActive(true);
+  EXPECT_EQ(box->body(), before);
+  EXPECT_EQ(physics.bodies().velocity(box->body()), glm::vec3(0.0f));
+  const float z = brick->transform().position().z;
+  rb->setVelocity({0, 0, 6});
+  run(30);
+  EXPECT_NEAR(brick->transform().position().z - z, 3.0f, 0.15f);
+}
+
+// A rigid body's settings changed while its object was off are built into the body when it is on.
+TEST_F(PhysicsScene, ARigidbodyChangedWhileOffRebuildsItsBodyWithTheNewSettings) {
+  GameObject* brick = world.CreateObject("brick");
+  auto* rb = brick->AddComponent<Rigidbody>();
+  rb->useGravity = false;
+  auto* box = brick->AddComponent<BoxCollider>();
+  run(1);
+  brick->SetActive(false);
+  rb->isKinematic = true;
+  brick->SetActive(true);
+  EXPECT_EQ(physics.bodies().motion(box->body()), Motion::Kinematic);
+}
+
 TEST_F(PhysicsScene, DynamicBodiesMoveTheirTransforms) {
   GameObject* brick = world.CreateObject("brick");
   auto* rb = brick->AddComponent<Rigidbody>();
