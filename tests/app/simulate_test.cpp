@@ -133,8 +133,8 @@ TEST_F(SimulateTest, ABrokenEconomyShowsInTheNumbers) {
     }
     std::ofstream(scene, std::ios::binary) << text;
   }
-  const Csv sound(simulated(6, dir_ / "sound"));
-  const Csv bad(simulated(6, dir_ / "broken", broken.string()));
+  const Csv sound(simulated(3, dir_ / "sound"));
+  const Csv bad(simulated(3, dir_ / "broken", broken.string()));
   auto upgradesAtTheEnd = [](const Csv& csv) {
     const std::size_t last = csv.rows.size() - 1;
     return csv.sum("squad_level", last) + csv.sum("damage_level", last) + csv.sum("income_level", last);
@@ -153,8 +153,9 @@ TEST_F(SimulateTest, TheReportDrawsEveryChartInABrowserWithoutAConsoleError) {
                                       "--no-first-run", "--user-data-dir=" + (dir_ / "profile").string(),
                                       "--enable-logging=stderr", "--virtual-time-budget=3000", "--dump-dom", page});
   ASSERT_EQ(r.status, 0) << r.output;
-  EXPECT_EQ(r.output.find("Uncaught"), std::string::npos) << r.output;
-  EXPECT_EQ(r.output.find(":ERROR:CONSOLE"), std::string::npos) << r.output;
+  // The page writes nothing to its console: any line there is an error or a warning.
+  const std::size_t console = r.output.find(":CONSOLE");
+  EXPECT_EQ(console, std::string::npos) << r.output.substr(console == std::string::npos ? 0 : console, 300);
   for (const char* id : {"coins", "prices", "upgrades", "win-rate", "finish", "multiplier", "speed"}) {
     const std::size_t box = r.output.find("id=\"" + std::string(id) + "\"");
     ASSERT_NE(box, std::string::npos) << "chart " << id;

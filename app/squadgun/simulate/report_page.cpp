@@ -32,7 +32,7 @@ double rounded(double v, int decimals) {
 }
 
 json chart(const std::string& id, const std::string& title, const std::string& type, const json& labels,
-           const json& datasets) {
+           const std::vector<json>& datasets) {
   return {{"id", id}, {"title", title}, {"type", type}, {"labels", labels}, {"datasets", datasets}};
 }
 
@@ -134,7 +134,7 @@ constexpr const char* kStyle = R"(
 body { font-family: sans-serif; margin: 24px; color: #1d2a3a; background: #f6f8fb; }
 h1 { margin: 0 0 4px; font-size: 24px; }
 .facts { margin: 0 0 16px; color: #4a5a70; }
-.chart { background: #fff; border-radius: 8px; margin: 0 0 16px; padding: 8px; box-shadow: 0 1px 3px #0002; }
+.chart { margin: 0 0 16px; }
 .none { color: #4a5a70; }
 )";
 
