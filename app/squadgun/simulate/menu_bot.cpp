@@ -106,10 +106,15 @@ MenuBot::Press MenuBot::inPopup(engine::World& world, engine::Input& input) {
   return choice && press(world, input, *choice) ? Press::Popup : Press::None;
 }
 
+game::MainScreen* MenuBot::home(engine::World& world) {
+  if (!home_) home_ = world.FindObjectOfType<game::MainScreen>();
+  return home_.get();
+}
+
 bool MenuBot::readyAtHome(engine::World& world) {
   auto* screens = Quorvane::ScreenManager::Exists() ? Quorvane::ScreenManager::Instance() : nullptr;
   auto* popups = Quorvane::PopupManager::Exists() ? Quorvane::PopupManager::Instance() : nullptr;
-  auto* home = world.FindObjectOfType<game::MainScreen>();
+  const game::MainScreen* home = this->home(world);
   auto* gm = game::GameManager::Exists() ? game::GameManager::Instance() : nullptr;
   if (!screens || !home || !gm || screens->CurrentScreenId() != screens->HomeScreenId() || gm->IsEndPopupDue() ||
       game::PlayerController::IsRunGoing() || (popups && !popups->activePopups().empty()))
@@ -121,7 +126,7 @@ bool MenuBot::readyAtHome(engine::World& world) {
 
 MenuBot::Press MenuBot::atHome(engine::World& world, engine::Input& input) {
   if (!readyAtHome(world)) return Press::None;
-  const game::MainScreen& home = *world.FindObjectOfType<game::MainScreen>();
+  const game::MainScreen& home = *this->home(world);
   const game::GameManager& gm = *game::GameManager::Instance();
   const game::UpgradeButton* cheapest = nullptr;
   int cheapestCost = std::numeric_limits<int>::max();

@@ -8,11 +8,17 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/core/ref.h"
+
 namespace engine {
 class Button;
 class Input;
 class World;
 }  // namespace engine
+
+namespace game {
+class MainScreen;
+}
 
 namespace squadgun {
 
@@ -26,16 +32,19 @@ class MenuBot {
   // press that went down this frame was for.
   Press act(engine::World& world, engine::Input& input);
   // The home screen is up with no popup over it, every upgrade and PLAY ready for a press.
-  static bool readyAtHome(engine::World& world);
+  bool readyAtHome(engine::World& world);
 
  private:
   Press atHome(engine::World& world, engine::Input& input);
   Press inPopup(engine::World& world, engine::Input& input);
+  // The scene's home screen, looked up again after a scene load.
+  game::MainScreen* home(engine::World& world);
   bool press(engine::World& world, engine::Input& input, const engine::Button& button);
 
   std::optional<glm::vec2> releaseAt_;  // the pointer is down there since the last frame
   int waitFrames_ = 0;                  // frames before the next press
   std::string popupSeen_;               // the popup on top, to let a new one settle first
+  engine::Ref<game::MainScreen> home_;
 };
 
 }  // namespace squadgun

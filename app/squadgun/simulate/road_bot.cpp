@@ -26,6 +26,7 @@ namespace {
 
 constexpr float kLookAhead = 30.0f;      // road units ahead that count
 constexpr float kLookBehind = 1.5f;      // what the squad is still passing
+constexpr float kLargestHalfLength = 10.0f;  // no trigger on the road reaches further from its centre
 constexpr float kSquadHalfWidth = 1.2f;  // half the squad's trigger box
 constexpr float kCandidateStep = 0.25f;  // sideways positions weighed, this far apart
 constexpr int kLookEvery = 15;           // frames between looks at the road (loot appears later)
@@ -116,6 +117,9 @@ void RoadBot::steer(engine::World& world, engine::Input& input) {
   for (const Sighting& s : seen_) {
     const engine::Collider* c = s.collider.get();
     if (!c || !live(*c)) continue;
+    // Far ahead or well behind, whatever its size: not worth measuring.
+    const float roughAhead = c->transform().position().z - at.z;
+    if (roughAhead > kLookAhead + kLargestHalfLength || roughAhead < -kLookBehind - kLargestHalfLength) continue;
     const Span span = spanOf(*c);
     const float ahead = std::max(span.minZ - at.z, 0.0f);
     if (span.maxZ < at.z - kLookBehind || ahead > kLookAhead) continue;
