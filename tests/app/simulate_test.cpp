@@ -144,6 +144,34 @@ TEST_F(SimulateTest, ABrokenEconomyShowsInTheNumbers) {
   EXPECT_LE(winShare(bad), winShare(sound));
 }
 
+// A squad held in the middle of the road cannot steer clear: it loses runs, plays each again
+// after the retry, and every lost run names the obstacle kind and the road piece that ended it.
+TEST_F(SimulateTest, LostRunsAreRetriedAndNameWhatLostThem) {
+  const fs::path stiff = dir_ / "stiff assets";
+  fs::copy(SQUADGUN_ASSET_DIR, stiff, fs::copy_options::recursive);
+  {
+    const fs::path squad = stiff / "templates" / "player" / "squad.json";
+    std::string text = readAll(squad);
+    const std::string from = "\"mainPlayer\": {\"ref\": \"MainPlayer\"},";
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos);
+    text.insert(at + from.size(), " \"xPosRange\": 0.01,");
+    std::ofstream(squad, std::ios::binary) << text;
+  }
+  const Csv csv(simulated(2, dir_ / "stiff", stiff.string()));
+  ASSERT_GT(csv.count("result", "lost"), 0) << "a squad that cannot steer loses";
+  EXPECT_EQ(csv.count("result", "won"), 2) << "and clears its levels on a retry";
+  for (std::size_t i = 0; i + 1 < csv.rows.size(); ++i) {
+    if (csv.rows[i].at(csv.column("result")) != "lost") continue;
+    SCOPED_TRACE("run " + std::to_string(i + 1));
+    EXPECT_NE(csv.rows[i].at(csv.column("lost_to")), "") << "a lost run names its obstacle";
+    EXPECT_NE(csv.rows[i].at(csv.column("lost_at")), "") << "and its road piece";
+    EXPECT_EQ(csv.rows[i].at(csv.column("multiplier")), "0.0") << "a lost run reaches no multiplier";
+    EXPECT_EQ(csv.sum("level", i + 1), csv.sum("level", i)) << "the same level again";
+    EXPECT_EQ(csv.sum("attempt", i + 1), csv.sum("attempt", i) + 1);
+  }
+}
+
 TEST_F(SimulateTest, TheReportDrawsEveryChartInABrowserWithoutAConsoleError) {
   const fs::path chromium = "/usr/bin/chromium";
   if (!fs::exists(chromium)) GTEST_SKIP() << "no " << chromium << " (Debian package chromium): the report is not opened";

@@ -116,7 +116,8 @@ bool MenuBot::readyAtHome(engine::World& world) {
   auto* popups = Quorvane::PopupManager::Exists() ? Quorvane::PopupManager::Instance() : nullptr;
   const game::MainScreen* home = this->home(world);
   auto* gm = game::GameManager::Exists() ? game::GameManager::Instance() : nullptr;
-  if (!screens || !home || !gm || screens->CurrentScreenId() != screens->HomeScreenId() || gm->IsEndPopupDue() ||
+  // Not GameManager's IsEndPopupDue: a retry's reload leaves it set until the next start.
+  if (!screens || !home || !gm || screens->CurrentScreenId() != screens->HomeScreenId() ||
       game::PlayerController::IsRunGoing() || (popups && !popups->activePopups().empty()))
     return false;
   for (const auto& upgrade : home->upgradeButtons)

@@ -102,7 +102,7 @@ class Player {
         if (endPopup.empty() && popups && !popups->activePopups().empty()) {
           endPopup = popups->activePopups().front().id;
           r.won = endPopup != "level_failed";
-          r.multiplier = float(gm.IncomeMultiplier()) / 10.0f;
+          if (r.won) r.multiplier = float(gm.IncomeMultiplier()) / 10.0f;
           if (!r.won && watch) {
             r.lostTo = watch->last().kind;
             r.lostAt = watch->last().piece;
