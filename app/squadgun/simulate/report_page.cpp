@@ -31,9 +31,11 @@ double rounded(double v, int decimals) {
   return std::round(v * scale) / scale;
 }
 
+// byLevel: the labels are levels, a series whose labels the library thins out to fit.
 json chart(const std::string& id, const std::string& title, const std::string& type, const json& labels,
-           const std::vector<json>& datasets) {
-  return {{"id", id}, {"title", title}, {"type", type}, {"labels", labels}, {"datasets", datasets}};
+           const std::vector<json>& datasets, bool byLevel = true) {
+  return {{"id", id},         {"title", title},       {"type", type},
+          {"labels", labels}, {"datasets", datasets}, {"byLevel", byLevel}};
 }
 
 json series(const std::string& name, const std::vector<double>& values) { return {{"name", name}, {"values", values}}; }
@@ -124,8 +126,8 @@ json chartsOf(const std::vector<RunRecord>& records) {
   charts.push_back(chart("multiplier", "Income multiplier reached (runs won)", "line", labels, {series("multiplier", multiplier)}));
   charts.push_back(chart("speed", "Simulated speed (× real time)", "bar", labels, {series("× real time", speed)}));
   if (!kindCounts.empty()) {
-    charts.push_back(chart("lost-to", "Lost runs by obstacle kind", "bar", kinds, {series("runs lost", kindCounts)}));
-    charts.push_back(chart("lost-at", "Lost runs by road piece", "bar", pieces, {series("runs lost", pieceCounts)}));
+    charts.push_back(chart("lost-to", "Lost runs by obstacle kind", "bar", kinds, {series("runs lost", kindCounts)}, false));
+    charts.push_back(chart("lost-at", "Lost runs by road piece", "bar", pieces, {series("runs lost", pieceCounts)}, false));
   }
   return charts;
 }
@@ -149,7 +151,7 @@ for (const c of report.charts) {
   new frappe.Chart(box, {
     title: c.title, type: c.type, height: 260, animate: false,
     data: { labels: c.labels, datasets: c.datasets },
-    axisOptions: { xIsSeries: c.type === 'line', xAxisMode: 'tick' },
+    axisOptions: { xIsSeries: c.byLevel, xAxisMode: 'tick' },
     lineOptions: { hideDots: c.labels.length > 30 ? 1 : 0, regionFill: 0 },
     barOptions: { spaceRatio: 0.3 },
     colors: ['#3d8bff', '#ff5a4a', '#f2a900'],
