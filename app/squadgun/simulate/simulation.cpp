@@ -72,7 +72,7 @@ class Player {
     menu_.reset();
     road_.reset();
     while (menu_.act(runtime_->world(), runtime_->input()) != MenuBot::Press::Play) frame();
-    game::GameManager& gm = *game::GameManager::Instance();
+    const game::GameManager& gm = *game::GameManager::Instance();  // read before the run only
     RunRecord r;
     r.run = run_;
     r.level = gm.LevelInRange() + 1;
@@ -102,7 +102,7 @@ class Player {
         if (endPopup.empty() && popups && !popups->activePopups().empty()) {
           endPopup = popups->activePopups().front().id;
           r.won = endPopup != "level_failed";
-          if (r.won) r.multiplier = float(gm.IncomeMultiplier()) / 10.0f;
+          if (r.won) r.multiplier = float(game::GameManager::Instance()->IncomeMultiplier()) / 10.0f;
           if (!r.won && watch) {
             r.lostTo = watch->last().kind;
             r.lostAt = watch->last().piece;
