@@ -73,6 +73,7 @@ class SimulateTest : public testing::Test {
     const CommandResult r =
         simulate({"--levels", std::to_string(levels), "--seed", "3", "--out", out.string(), "--assets", assets});
     EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.output.find('\r'), std::string::npos) << "no progress bar off a terminal: " << r.output;
     EXPECT_TRUE(fs::exists(out / "report.html"));
     return readAll(out / "runs.csv");
   }
