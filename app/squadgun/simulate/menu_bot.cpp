@@ -15,6 +15,7 @@
 #include "game/ui/popups/pick_treasure.h"
 #include "game/ui/popups/treasure_item.h"
 #include "game/ui/popups/weapon_offer.h"
+#include "game/ui/screens/free_gift_button.h"
 #include "game/ui/screens/main_screen.h"
 #include "game/ui/screens/upgrade_button.h"
 #include "platform/core/game_object.h"
@@ -67,6 +68,7 @@ void MenuBot::reset() {
   releaseAt_.reset();
   waitFrames_ = 0;
   popupSeen_.clear();
+  giftTried_ = false;
 }
 
 bool MenuBot::press(engine::World& world, engine::Input& input, const engine::Button& button) {
@@ -128,6 +130,13 @@ bool MenuBot::readyAtHome(engine::World& world) {
 MenuBot::Press MenuBot::atHome(engine::World& world, engine::Input& input) {
   if (!readyAtHome(world)) return Press::None;
   const game::MainScreen& home = *this->home(world);
+  // A gift that is due is taken first, once a visit (its popup claims it doubled).
+  if (!giftTried_ && home.freeGiftButton) {
+    giftTried_ = true;
+    const auto* gift = home.freeGiftButton.get();
+    const engine::Ref<engine::Button> button(gift->GetComponent<engine::Button>());
+    if (gift->IsRewardAvailable() && pressable(button) && press(world, input, *button)) return Press::Popup;
+  }
   const game::GameManager& gm = *game::GameManager::Instance();
   const game::UpgradeButton* cheapest = nullptr;
   int cheapestCost = std::numeric_limits<int>::max();
