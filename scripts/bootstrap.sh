@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages squadgun builds, tests, packages and runs with, when any is missing:
 # rsvg-convert renders the icons, dpkg-dev and fakeroot build the package, and the validators
-# (desktop-file-utils, appstream, lintian) check it.
+# (desktop-file-utils, appstream, lintian) check it; a test opens the balance report in chromium.
 # Uses sudo when not root. Downloads nothing but Debian packages.
 #   scripts/bootstrap.sh          what the build and the tests need
 #   scripts/bootstrap.sh --fuzz   also clang, for the libFuzzer build (scripts/fuzz.sh)
@@ -17,6 +17,7 @@ PACKAGES=(
   xvfb xauth libgl1-mesa-dri libegl-mesa0
   librsvg2-bin dpkg-dev fakeroot file
   desktop-file-utils appstream lintian
+  chromium
 )
 if [ "${1:-}" = "--fuzz" ]; then PACKAGES+=(clang); fi
 

@@ -14,6 +14,7 @@
 #include "app/squadgun/replay/replay_file.h"
 #include "app/squadgun/replay/replay_player.h"
 #include "app/squadgun/replay/state_hash.h"
+#include "app/squadgun/simulate/simulate_command.h"
 #include "app/squadgun/validate/asset_validator.h"
 #include "platform/core/data_error.h"
 #include "platform/core/log.h"
@@ -93,6 +94,14 @@ int main(int argc, char** argv) {
   if (auto code = squadgun::parseOptions(argc, argv, options)) return *code;
   if (options.validate) return validate(options);
   engine::installLogging(options.verbose);
+  if (options.simulate) {
+    try {
+      return squadgun::runSimulateCommand(options);
+    } catch (const engine::DataError& e) {
+      std::cerr << "squadgun: " << e.what() << "\n";
+      return 1;
+    }
+  }
   engine::startDiagnostics(engine::defaultStateDir(), squadgun::buildDescription());
   const bool printState = options.record.has_value();
   // Every interactive start is recorded, so a bug report can carry the play that led to it. The one

@@ -30,6 +30,16 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
   replay->excludes(record)->excludes("--automation")->excludes("--frames");
   auto* validate = app.add_subcommand("validate", "Check every data file of the asset folder and exit");
   validate->add_option("--assets", out.assetDir, "Asset folder (default: the built-in one)");
+  SimulateOptions simulation;
+  auto* simulate = app.add_subcommand("simulate", "Let a bot play levels headless and write runs.csv and report.html");
+  simulate->add_option("--levels", simulation.levels, "Levels each player clears (1 to " + std::to_string(kMaxSimulatedLevels) + ")")
+      ->required()
+      ->check(CLI::Range(1, kMaxSimulatedLevels));
+  simulate->add_option("--runs", simulation.runs, "Players, each from a fresh store (1 to " + std::to_string(kMaxSimulatedRuns) + ")")
+      ->check(CLI::Range(1, kMaxSimulatedRuns));
+  simulate->add_option("--seed", simulation.seed, "Seed of the first player (default 1)");
+  simulate->add_option("--out", simulation.out, "Folder for runs.csv and report.html (default: simulation)");
+  simulate->add_option("--assets", out.assetDir, "Asset folder (default: the built-in one)");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -43,6 +53,7 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
     return 2;
   }
   out.validate = validate->parsed();
+  if (simulate->parsed()) out.simulate = simulation;
   if (!size.empty()) {
     int w = 0, h = 0;
     char x = 0, extra = 0;

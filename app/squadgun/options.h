@@ -6,6 +6,18 @@
 
 namespace squadgun {
 
+// `squadgun simulate`: a bot plays this many levels for each of `runs` players, each from a fresh
+// store seeded `seed`, `seed + 1`, …, and writes its numbers and report into `out`.
+inline constexpr int kMaxSimulatedLevels = 1000;
+inline constexpr int kMaxSimulatedRuns = 100;
+
+struct SimulateOptions {
+  int levels = 0;
+  int runs = 1;
+  std::uint64_t seed = 1;
+  std::string out = "simulation";
+};
+
 struct Options {
   bool headless = false;
   bool automation = false;
@@ -23,6 +35,7 @@ struct Options {
   std::optional<std::string> record;  // write this start's replay here (app/squadgun/replay)
   std::optional<std::string> replay;  // play this replay instead of the player's input
   bool validate = false;              // `squadgun validate`: check the asset folder and exit
+  std::optional<SimulateOptions> simulate;  // `squadgun simulate`: play levels with the bot and exit
 };
 
 // Parses argv. Returns an exit code to stop with (0 for --help/--version, 2 for bad options,

@@ -23,11 +23,21 @@ constexpr int kTweenCapacity = 5000;
 constexpr int kSequenceCapacity = 5000;
 constexpr int kStarterGuns = 3;
 constexpr int kDebugCoins = 5000;
+
+// A start price below 1 (set wrong in the scene) would sell the upgrade for nothing or pay for it.
+void KeepStartCost(const char* field, int& cost, int fallback) {
+  if (cost >= 1) return;
+  spdlog::error("[GameManager] {} is {}, below 1: {} is used", field, cost, fallback);
+  cost = fallback;
+}
 }  // namespace
 
 void GameManager::Awake() {
   MonoSingleton::Awake();
   if (!isRegisteredInstance()) return;
+  KeepStartCost("stickmanStartCost", stickmanStartCost, stored::kStickmanCost.fallback);
+  KeepStartCost("damageStartCost", damageStartCost, stored::kDamageCost.fallback);
+  KeepStartCost("incomeStartCost", incomeStartCost, stored::kIncomeCost.fallback);
   if (engine::TweenEngine* tweens = world().service<engine::TweenEngine>()) {
     tweens->setSafeMode(true);
     tweens->setWarningSink([](std::string_view message) { spdlog::warn("[Tween] {}", message); });
@@ -57,6 +67,8 @@ engine::PrefStore& GameManager::store() const {
 }
 
 int GameManager::read(const stored::IntKey& key) const { return store().getInt(key.key, key.fallback); }
+
+int GameManager::read(const stored::IntKey& key, int fallback) const { return store().getInt(key.key, fallback); }
 
 void GameManager::write(const stored::IntKey& key, int value) { store().setInt(key.key, value); }
 

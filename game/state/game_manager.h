@@ -62,19 +62,19 @@ class GameManager : public Quorvane::MonoSingleton<GameManager> {
   void SetStickman(int v) { write(stored::kStickman, v); }
   int StickmanLevel() const { return read(stored::kStickmanLevel); }
   void SetStickmanLevel(int v) { write(stored::kStickmanLevel, v); }
-  int StickmanCost() const { return read(stored::kStickmanCost); }
+  int StickmanCost() const { return read(stored::kStickmanCost, stickmanStartCost); }
   void SetStickmanCost(int v) { write(stored::kStickmanCost, v); }
   int Damage() const { return read(stored::kDamage); }
   void SetDamage(int v) { write(stored::kDamage, v); }
   int DamageLevel() const { return read(stored::kDamageLevel); }
   void SetDamageLevel(int v) { write(stored::kDamageLevel, v); }
-  int DamageCost() const { return read(stored::kDamageCost); }
+  int DamageCost() const { return read(stored::kDamageCost, damageStartCost); }
   void SetDamageCost(int v) { write(stored::kDamageCost, v); }
   int Income() const { return read(stored::kIncome); }
   void SetIncome(int v) { write(stored::kIncome, v); }
   int IncomeLevel() const { return read(stored::kIncomeLevel); }
   void SetIncomeLevel(int v) { write(stored::kIncomeLevel, v); }
-  int IncomeCost() const { return read(stored::kIncomeCost); }
+  int IncomeCost() const { return read(stored::kIncomeCost, incomeStartCost); }
   void SetIncomeCost(int v) { write(stored::kIncomeCost, v); }
   int BreakableResistance() const { return read(stored::kBreakableResistance); }
   void SetBreakableResistance(int v) { write(stored::kBreakableResistance, v); }
@@ -95,6 +95,11 @@ class GameManager : public Quorvane::MonoSingleton<GameManager> {
   int EnvironmentIndexInRange() const;
 
   // ---- economy ----------------------------------------------------------------------------
+  // The upgrades' prices until their first purchase (scene fields, 1 or more): a store that holds
+  // no price starts from these.
+  int stickmanStartCost = stored::kStickmanCost.fallback;
+  int damageStartCost = stored::kDamageCost.fallback;
+  int incomeStartCost = stored::kIncomeCost.fallback;
   // Changes the balance; with `changeText` the scene's currency bar is shown the new balance.
   void AddCoin(int amount, bool changeText);
   // Takes coins without checking the balance (callers check first).
@@ -182,6 +187,7 @@ class GameManager : public Quorvane::MonoSingleton<GameManager> {
  private:
   engine::PrefStore& store() const;
   int read(const stored::IntKey& key) const;
+  int read(const stored::IntKey& key, int fallback) const;
   void write(const stored::IntKey& key, int value);
   void add(const stored::IntKey& key, std::int64_t delta);
   void showCoinText();

@@ -8,6 +8,9 @@ namespace game {
 void GameManager::Reflect(engine::TypeBuilder<GameManager>& t) {
   using G = GameManager;
   t.field("_gunData", &G::_gunData)
+      .field("stickmanStartCost", &G::stickmanStartCost)
+      .field("damageStartCost", &G::damageStartCost)
+      .field("incomeStartCost", &G::incomeStartCost)
       .property("Level", &G::Level, &G::SetLevel)
       .property("LevelStep", &G::LevelStep, &G::SetLevelStep)
       .property("EnvironmentIndex", &G::EnvironmentIndex, &G::SetEnvironmentIndex)

@@ -19,7 +19,9 @@ int parse(std::vector<std::string> args, squadgun::Options& out) {
 TEST(Options, BadOptionsStopWithStatusTwo) {
   for (const auto& args : std::vector<std::vector<std::string>>{
            {"--size", "10x10"}, {"--size", "wide"}, {"--frames", "-3"}, {"--bogus"},
-           {"--prefs", "a", "--memory-prefs"}, {"--headless", "--screenshot", "x.png"}}) {
+           {"--prefs", "a", "--memory-prefs"}, {"--headless", "--screenshot", "x.png"},
+           {"simulate"}, {"simulate", "--levels", "0"}, {"simulate", "--levels", "1001"},
+           {"simulate", "--levels", "3", "--runs", "0"}, {"simulate", "--levels", "3", "--runs", "101"}}) {
     squadgun::Options o;
     EXPECT_EQ(parse(args, o), 2) << args[0];
   }
@@ -34,6 +36,19 @@ TEST(Options, GoodOptionsAreRead) {
   EXPECT_EQ(*o.seed, 9u);
   EXPECT_TRUE(o.headless) << "automation alone runs headless";
   EXPECT_EQ(parse({"--version"}, o), 0);
+}
+
+TEST(Options, SimulateReadsItsCounts) {
+  squadgun::Options o;
+  EXPECT_EQ(parse({"simulate", "--levels", "100", "--runs", "3", "--seed", "9", "--out", "here"}, o), -1);
+  ASSERT_TRUE(o.simulate);
+  EXPECT_EQ(o.simulate->levels, 100);
+  EXPECT_EQ(o.simulate->runs, 3);
+  EXPECT_EQ(o.simulate->seed, 9u);
+  EXPECT_EQ(o.simulate->out, "here");
+  squadgun::Options plain;
+  EXPECT_EQ(parse({"--headless"}, plain), -1);
+  EXPECT_FALSE(plain.simulate) << "no simulation unless asked";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Recording a play and playing it back: a level played headless through window events replays to
 // the same final state, a recording cut at any byte replays up to its last whole frame, and files
 // that cannot be played are refused with one line and exit code 2.
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "app/squadgun/build_info.h"
 #include "app/squadgun/game_runtime.h"
@@ -132,6 +134,30 @@ TEST_F(ReplayTest, ARecordingCutAtAnyBytePlaysUpToItsLastWholeFrame) {
     if (wholeFrames == 0) continue;
     EXPECT_EQ(squadgun::hashText(replayHash(replay)), squadgun::hashText(hashes_[wholeFrames - 1]));
   }
+}
+
+// A recording kept in the sources with the hash its replay reached when it was made: every build
+// (debug, sanitize, release) must replay it to that hash, so floating point that differs between
+// builds shows here. After a change to the game's play the pin is renewed with
+// SQUADGUN_REPIN_REPLAY=1 (it records the level again and writes both files).
+TEST_F(ReplayTest, APinnedRecordingReplaysToItsPinnedHashInEveryBuild) {
+  const fs::path file = fs::path(SQUADGUN_TEST_DATA) / "pinned_level.replay";
+  const fs::path hashFile = fs::path(SQUADGUN_TEST_DATA) / "pinned_level.hash";
+  if (std::getenv("SQUADGUN_REPIN_REPLAY")) {
+    ASSERT_NO_FATAL_FAILURE(recordLevel(file));
+    writeAll(hashFile, squadgun::hashText(hashes_.back()) + "\n");
+  }
+  const std::string text = readAll(file);
+  ASSERT_FALSE(text.empty()) << file;
+  // Recorded by an earlier build: read as that build, since the game's play is pinned, not its version.
+  const std::string version = nlohmann::json::parse(text.substr(0, text.find('\n'))).at("version");
+  const squadgun::Replay replay = squadgun::readReplay(file, version);
+  ASSERT_FALSE(replay.cutShort);
+  std::string pinned = readAll(hashFile);
+  pinned.erase(pinned.find_last_not_of("\n") + 1);
+  EXPECT_EQ(squadgun::hashText(replayHash(replay)), pinned)
+      << "the game plays the pinned level differently; if that is meant, renew the pin: SQUADGUN_REPIN_REPLAY=1 "
+         "test_app --gtest_filter=ReplayTest.APinnedRecording*";
 }
 
 // The command line: a recording and its replay print the same state; bad files get one line, 2.

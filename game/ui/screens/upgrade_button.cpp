@@ -100,6 +100,8 @@ void UpgradeButton::UpdateUI() {
   setActive(imgVideoAds, free);
 }
 
+bool UpgradeButton::IsFree() const { return upgradeCount == kFreePress; }
+
 void UpgradeButton::OnButtonClick() {
   // A press while the last one is still pending (a double click, a click during the screen's
   // fade) is ignored: one press, one purchase.

@@ -35,6 +35,8 @@ class UpgradeButton : public engine::Component {
   void AnimateBadge(bool animate);
   // Interactable again; level, price or "FREE" with the matching icon.
   void UpdateUI();
+  // The next press costs nothing (the third of each cycle).
+  bool IsFree() const;
 
   int upgradeId = 0;
   engine::Ref<engine::Text> textLevel;
