@@ -69,9 +69,10 @@ class SimulateTest : public testing::Test {
     return runCommand(args);
   }
   // Simulates `levels` levels from seed 3 into `out`; the CSV's text.
-  std::string simulated(int levels, const fs::path& out, const std::string& assets = SQUADGUN_ASSET_DIR) {
-    const CommandResult r =
-        simulate({"--levels", std::to_string(levels), "--seed", "3", "--out", out.string(), "--assets", assets});
+  std::string simulated(int levels, const fs::path& out, const std::string& assets = SQUADGUN_ASSET_DIR,
+                        int seed = 3) {
+    const CommandResult r = simulate(
+        {"--levels", std::to_string(levels), "--seed", std::to_string(seed), "--out", out.string(), "--assets", assets});
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(r.output.find('\r'), std::string::npos) << "no progress bar off a terminal: " << r.output;
     EXPECT_TRUE(fs::exists(out / "report.html"));
@@ -159,7 +160,9 @@ TEST_F(SimulateTest, LostRunsAreRetriedAndNameWhatLostThem) {
     text.insert(at + from.size(), " \"xPosRange\": 0.01,");
     std::ofstream(squad, std::ios::binary) << text;
   }
-  const Csv csv(simulated(2, dir_ / "stiff", stiff.string()));
+  // Whether a squad held in the middle meets a loss depends on the roads its seed builds: seed 1's
+  // first two levels put a subtraction gate there (content changes may call for another seed).
+  const Csv csv(simulated(2, dir_ / "stiff", stiff.string(), 1));
   ASSERT_GT(csv.count("result", "lost"), 0) << "a squad that cannot steer loses";
   EXPECT_EQ(csv.count("result", "won"), 2) << "and clears its levels on a retry";
   for (std::size_t i = 0; i + 1 < csv.rows.size(); ++i) {
