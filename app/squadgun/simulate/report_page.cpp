@@ -172,8 +172,8 @@ std::string reportPage(const ReportHeading& h, const std::vector<RunRecord>& rec
   for (const RunRecord& r : records) wins += r.won ? 1 : 0;
   const json report = {{"charts", chartsOf(records)}};
   const std::string facts = fmt::format(
-      "{} levels × {} players from seed {} · {} runs, {} won · {:.1f} s of wall time · build {} · assets {}", h.levels,
-      h.runs, h.seed, records.size(), wins, h.wallSeconds, h.build, h.assets);
+      "{} levels × {} {} from seed {} · {} runs, {} won · {:.1f} s of wall time · build {} · assets {}", h.levels,
+      h.runs, h.runs == 1 ? "player" : "players", h.seed, records.size(), wins, h.wallSeconds, h.build, h.assets);
   std::string page;
   page += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>squadgun balance report</title>\n";
   page += "<style>" + std::string(kStyle) + "</style>\n";

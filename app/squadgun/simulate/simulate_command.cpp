@@ -50,8 +50,8 @@ int runSimulateCommand(const Options& options) {
     won += r.won ? 1 : 0;
     simulated += r.simulatedSeconds;
   }
-  std::printf("simulated %zu runs (%d won) of %d levels × %d players in %.1f s: %.1f levels/s, %.0f× real time\n",
-              records.size(), won, sim.levels, sim.runs, wall, wall > 0 ? records.size() / wall : 0.0,
+  std::printf("simulated %zu runs (%d won) of %d levels × %d %s in %.1f s: %.1f levels/s, %.0f× real time\n",
+              records.size(), won, sim.levels, sim.runs, sim.runs == 1 ? "player" : "players", wall, wall > 0 ? records.size() / wall : 0.0,
               wall > 0 ? simulated / wall : 0.0);
   std::printf("wrote %s and %s\n", csv.string().c_str(), html.string().c_str());
   return 0;
