@@ -6,6 +6,7 @@
 #include "game/player/gun_skin.h"
 #include "game/player/player_controller.h"
 #include "game/player/spinner.h"
+#include "game/player/squad_counter.h"
 #include "platform/core/reflect/type_builder.h"
 
 namespace game {
@@ -17,6 +18,7 @@ void registerPlayerTypes() {
   engine::registerType<GunSkin>();
   engine::registerType<GunPart>();
   engine::registerType<Spinner>();
+  engine::registerType<SquadCounter>();
 }
 
 }  // namespace game
