@@ -5,6 +5,7 @@
 #include "game/player/player_controller.h"
 #include "platform/core/game_object.h"
 #include "platform/core/reflect/type_builder.h"
+#include "platform/core/transform.h"
 #include "platform/core/world.h"
 #include "platform/scene/label3d.h"
 
@@ -34,6 +35,17 @@ void SquadCounter::LateUpdate() {
   if (running && shownCount >= 0 && count > shownCount) Pop(count - shownCount);
   ShowCount(count, running);
   AgePop(world().time().deltaTime());
+  if (squad_) FollowGunModel(-squad_->gunLean * transform().position().x);
+}
+
+// Over the gun model, which stands back towards the road's middle, not over the squad's own place.
+void SquadCounter::FollowGunModel(float x) {
+  for (engine::Label3D* label : {countLabel.get(), popLabel.get()}) {
+    if (!label) continue;
+    glm::vec3 at = label->transform().localPosition();
+    at.x = x;
+    label->transform().setLocalPosition(at);
+  }
 }
 
 void SquadCounter::ShowCount(int count, bool running) {

@@ -41,6 +41,7 @@ class SquadCounter : public engine::Component {
   void ShowCount(int count, bool running);
   void Pop(int gain);
   void AgePop(float dt);
+  void FollowGunModel(float x);
   PlayerController* squad_ = nullptr;
 };
 

@@ -64,5 +64,14 @@ TEST_F(SquadCounterTest, AGainPopsOnceRisesFadesAndGoes) {
   EXPECT_EQ(pop(), "+2");
 }
 
+TEST_F(SquadCounterTest, StandsOverTheGunModelAtTheRoadsEdge) {
+  squad->StartRun();
+  squad->gunLean = 0.5f;
+  squad->transform().setPosition({4.0f, 0.0f, 0.0f});
+  step();
+  EXPECT_FLOAT_EQ(counter->countLabel->transform().position().x, 2.0f);
+  EXPECT_FLOAT_EQ(counter->popLabel->transform().position().x, 2.0f);
+}
+
 }  // namespace
 }  // namespace player_test
