@@ -142,6 +142,49 @@ TEST(RoadWindow, NoFrameOfTheVictoryBlendIsMostlySky) {
   EXPECT_EQ(s.finish(), 0);
 }
 
+struct FinishCase {
+  const char* name;
+  int levelStep;  // 1: bonus lanes after the finish, 3: bonus roads
+  int extraStickmen;
+};
+
+class VictoryBlend : public ::testing::TestWithParam<FinishCase> {};
+
+// A run won past the finish, on the lanes or stopped by a bonus road's wall: every frame of the
+// blend into the victory view keeps the ground in sight, none is mostly sky.
+TEST_P(VictoryBlend, NoFrameAfterTheWinIsMostlySky) {
+  const FinishCase c = GetParam();
+  ProtocolSession s({"--automation", "--offscreen", "--memory-prefs", "--seed", "7", "--size", "540x960"});
+  s.send({{"cmd", "step"}});
+  s.send({{"cmd", "set_pref"}, {"key", "_level"}, {"value", 1}});
+  s.send({{"cmd", "set_pref"}, {"key", "_level_step"}, {"value", c.levelStep}});
+  s.send({{"cmd", "load_scene"}, {"index", 0}});
+  s.send({{"cmd", "step"}, {"frames", 3}});
+  ASSERT_EQ(s.send({{"cmd", "get"}, {"component", "FinalPlatform"}, {"field", "IsRoadMode"}})["value"], c.levelStep == 3);
+  ASSERT_EQ(s.send({{"cmd", "click"}, {"path", "Canvas/MainScreen/SafeArea/Column/PlayButton"}})["clicked"], true);
+  s.send({{"cmd", "step"}});
+  for (int i = 0; i < c.extraStickmen; ++i)
+    s.send({{"cmd", "invoke"}, {"component", "PlayerController"}, {"method", "IncreaseStickman"}});
+  for (int i = 0; i < 600; ++i) {
+    if (!s.send({{"cmd", "get"}, {"component", "PlayerController"}, {"field", "GameRun"}})["value"].get<bool>()) break;
+    s.send({{"cmd", "step"}, {"frames", 5}, {"dt", 0.05}});
+  }
+  ASSERT_TRUE(s.send({{"cmd", "get"}, {"component", "PlayerController"}, {"field", "IsFinish"}})["value"].get<bool>())
+      << "the run was won past the finish";
+  for (int frame = 0; frame < 66; frame += 6) {
+    s.send({{"cmd", "step"}, {"frames", 6}});
+    const auto img = Screenshot(s, "win");
+    ASSERT_TRUE(img->loaded());
+    EXPECT_LT(Find(*img, Sky).pixels, img->width() * img->height() / 2) << "frame " << frame + 6 << " after the win";
+  }
+  EXPECT_EQ(s.send({{"cmd", "quit"}})["ok"], true);
+  EXPECT_EQ(s.finish(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Finishes, VictoryBlend,
+                         ::testing::Values(FinishCase{"LaneWin", 1, 6}, FinishCase{"RoadWin", 3, 12}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A camera held still over the first level's bonus lanes, shown as after the finish gate: the
 // strips lie on the platform's entry slab, and where the two shared a plane the near lanes drew
 // the slab's white in stripes. Two frames of the still view match, and the near lanes show their
