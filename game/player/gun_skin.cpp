@@ -42,6 +42,12 @@ void GunSkin::CaptureOrigins() {
   }
 }
 
+void GunSkin::ShiftSideways(float x) {
+  if (displayMode) return;
+  CaptureOrigins();
+  transform().setLocalPosition(originLocalPos + glm::vec3(x, 0.0f, 0.0f));
+}
+
 void GunSkin::OnEnable() {
   if (!displayMode) return;
   if (engine::TweenEngine* engine = tweens())

@@ -48,6 +48,9 @@ class GunSkin : public engine::Component {
   void AnimateFiring();
   // Starts or stops the display spin (45° per second about the skin's up axis).
   void Spin(bool spin);
+  // In the run the model stands `x` sideways from its scene place (along its gun's X); a display
+  // model keeps its own place.
+  void ShiftSideways(float x);
 
   int PartCount() const { return int(gunParts.size()); }
   // Part i exists and has its resting place recorded (the skin has woken).

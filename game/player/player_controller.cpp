@@ -7,6 +7,7 @@
 #include "game/level/final_platform.h"
 #include "game/level/platform_manager.h"
 #include "game/player/gun_controller.h"
+#include "game/player/gun_skin.h"
 #include "game/player/muzzle_flash.h"
 #include "game/player/squad_input.h"
 #include "game/player/steering.h"
@@ -213,6 +214,11 @@ void PlayerController::Update() {
   }
 }
 
+void PlayerController::LateUpdate() {
+  GunController* gun = CurrentGun();
+  if (gun && gun->skin) gun->skin->ShiftSideways(-gunLean * transform().position().x);
+}
+
 void PlayerController::MoveForward() {
   glm::vec3 p = transform().position();
   p.z += playerSpeed * world().time().deltaTime();
@@ -241,6 +247,7 @@ void PlayerController::Reflect(engine::TypeBuilder<PlayerController>& t) {
       .field("xPosRange", &PlayerController::xPosRange)
       .field("playerSpeed", &PlayerController::playerSpeed)
       .field("swipeSpeed", &PlayerController::swipeSpeed)
+      .field("gunLean", &PlayerController::gunLean)
       .field("guns", &PlayerController::guns)
       .state("GameRun", &PlayerController::GameRun, true)
       .state("IsFinish", &PlayerController::IsFinish, true)

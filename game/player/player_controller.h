@@ -40,6 +40,7 @@ class PlayerController : public Quorvane::SingletonComponent<PlayerController>, 
 
   void Start() override;
   void Update() override;
+  void LateUpdate() override;
 
   int StickmanNumb() const { return stickmanCount; }
   // The single stickman figure's transform; none when the scene gives no main player.
@@ -79,6 +80,10 @@ class PlayerController : public Quorvane::SingletonComponent<PlayerController>, 
   float xPosRange = 5.5f;
   float playerSpeed = 12.0f;
   float swipeSpeed = 1.3f;
+  // The share of the squad's sideways place by which the gun model in use stands back towards the
+  // road's middle (0: over the squad), so the longest guns stay in the run view at the road's edge.
+  // Only the model moves: shots still leave from the squad's own firing points.
+  float gunLean = 0.0f;
   std::vector<engine::Ref<GunController>> guns;
   engine::Ref<MuzzleFlash> muzzleFlash;  // shown by the stage that fires
 

@@ -7,6 +7,7 @@
 #include "game/player/muzzle_flash.h"
 #include "game/player/player_controller.h"
 #include "game/player/spinner.h"
+#include "game/player/squad_counter.h"
 #include "platform/core/reflect/type_builder.h"
 
 namespace game {
@@ -19,6 +20,7 @@ void registerPlayerTypes() {
   engine::registerType<GunPart>();
   engine::registerType<Spinner>();
   engine::registerType<MuzzleFlash>();
+  engine::registerType<SquadCounter>();
 }
 
 }  // namespace game

@@ -70,7 +70,7 @@ VirtualCamera* CameraBrain::pickLive() {
 
 CameraPose CameraBrain::currentPose() const {
   const Transform& t = eye_->transform();
-  return {t.position(), t.rotation(), eye_->fieldOfView};
+  return {t.position(), t.rotation(), eye_->fieldOfView, shownAim_};
 }
 
 void CameraBrain::apply(const CameraPose& pose) {
@@ -78,6 +78,7 @@ void CameraBrain::apply(const CameraPose& pose) {
   t.setPosition(pose.position);
   t.setRotation(pose.rotation);
   eye_->fieldOfView = pose.fieldOfView;
+  shownAim_ = pose.aim;
   posed_ = true;
 }
 

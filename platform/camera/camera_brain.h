@@ -50,6 +50,9 @@ class CameraBrain : public Component {
   std::vector<Ref<VirtualCamera>> cameras_;
   Ref<VirtualCamera> live_;
   bool posed_ = false;  // the eye has been placed by a camera at least once
+  // The point the eye was last aimed at, if any: a blend interrupted mid-way starts again from it,
+  // so the next blend keeps its aim instead of turning by heading and pitch through the sky.
+  std::optional<glm::vec3> shownAim_;
   bool blending_ = false;
   Ref<VirtualCamera> blendFrom_;  // none: blend from `frozenFrom_`
   CameraPose frozenFrom_;         // also the last pose of `blendFrom_`, should it be destroyed

@@ -1,8 +1,10 @@
 #pragma once
 // Label3D: a number or word floating at its object in the 3D scene, always facing the camera
 // (the numbers on gates, blocks, walls, safes, lanes and the boss).
+#include <optional>
 #include <string>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
@@ -13,6 +15,9 @@ namespace engine {
 
 template <class T>
 class TypeBuilder;
+class Renderer;
+struct Camera;
+struct Rect;
 
 class Label3D : public Component, public Drawable {
  public:
@@ -22,6 +27,10 @@ class Label3D : public Component, public Drawable {
   const std::string& text() const { return text_; }
   void setText(std::string text) { text_ = std::move(text); }
   void draw(RenderFrame& frame, const DrawContext& ctx) const override;
+  // Where the label's text block shows when drawn from `camera` on a screen of `screenSize`
+  // pixels (origin top-left), measured with the renderer's font; none when it is not drawn (no
+  // text, fully transparent) or stands behind the eye.
+  std::optional<Rect> screenRect(const Camera& camera, glm::vec2 screenSize, const Renderer& renderer) const;
 
   float height = 1.0f;
   glm::vec3 offset{0.0f};

@@ -8,6 +8,7 @@
 #include <memory>
 #include <utility>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -141,6 +142,49 @@ TEST(RoadWindow, NoFrameOfTheVictoryBlendIsMostlySky) {
   EXPECT_EQ(s.finish(), 0);
 }
 
+struct FinishCase {
+  const char* name;
+  int levelStep;  // 1: bonus lanes after the finish, 3: bonus roads
+  int extraStickmen;
+};
+
+class VictoryBlend : public ::testing::TestWithParam<FinishCase> {};
+
+// A run won past the finish, on the lanes or stopped by a bonus road's wall: every frame of the
+// blend into the victory view keeps the ground in sight, none is mostly sky.
+TEST_P(VictoryBlend, NoFrameAfterTheWinIsMostlySky) {
+  const FinishCase c = GetParam();
+  ProtocolSession s({"--automation", "--offscreen", "--memory-prefs", "--seed", "7", "--size", "540x960"});
+  s.send({{"cmd", "step"}});
+  s.send({{"cmd", "set_pref"}, {"key", "_level"}, {"value", 1}});
+  s.send({{"cmd", "set_pref"}, {"key", "_level_step"}, {"value", c.levelStep}});
+  s.send({{"cmd", "load_scene"}, {"index", 0}});
+  s.send({{"cmd", "step"}, {"frames", 3}});
+  ASSERT_EQ(s.send({{"cmd", "get"}, {"component", "FinalPlatform"}, {"field", "IsRoadMode"}})["value"], c.levelStep == 3);
+  ASSERT_EQ(s.send({{"cmd", "click"}, {"path", "Canvas/MainScreen/SafeArea/Column/PlayButton"}})["clicked"], true);
+  s.send({{"cmd", "step"}});
+  for (int i = 0; i < c.extraStickmen; ++i)
+    s.send({{"cmd", "invoke"}, {"component", "PlayerController"}, {"method", "IncreaseStickman"}});
+  for (int i = 0; i < 600; ++i) {
+    if (!s.send({{"cmd", "get"}, {"component", "PlayerController"}, {"field", "GameRun"}})["value"].get<bool>()) break;
+    s.send({{"cmd", "step"}, {"frames", 5}, {"dt", 0.05}});
+  }
+  ASSERT_TRUE(s.send({{"cmd", "get"}, {"component", "PlayerController"}, {"field", "IsFinish"}})["value"].get<bool>())
+      << "the run was won past the finish";
+  for (int frame = 0; frame < 66; frame += 6) {
+    s.send({{"cmd", "step"}, {"frames", 6}});
+    const auto img = Screenshot(s, "win");
+    ASSERT_TRUE(img->loaded());
+    EXPECT_LT(Find(*img, Sky).pixels, img->width() * img->height() / 2) << "frame " << frame + 6 << " after the win";
+  }
+  EXPECT_EQ(s.send({{"cmd", "quit"}})["ok"], true);
+  EXPECT_EQ(s.finish(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Finishes, VictoryBlend,
+                         ::testing::Values(FinishCase{"LaneWin", 1, 6}, FinishCase{"RoadWin", 3, 12}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A camera held still over the first level's bonus lanes, shown as after the finish gate: the
 // strips lie on the platform's entry slab, and where the two shared a plane the near lanes drew
 // the slab's white in stripes. Two frames of the still view match, and the near lanes show their
@@ -182,6 +226,85 @@ TEST(RoadWindow, AStillViewOverTheBonusLanesIsSteadyAndShowsTheLaneColours) {
   EXPECT_LT(slabWhite, (bottom - nearTop) * laneRight / 5) << "the near lanes show the slab's white";
   EXPECT_EQ(s.send({{"cmd", "quit"}})["ok"], true);
   EXPECT_EQ(s.finish(), 0);
+}
+
+// The 3D labels a player can read in the frame just drawn: in front of the camera, at least
+// partly on screen, tall enough to read and nearer than the fog's midpoint (the fog hides the
+// far ones).
+struct ScreenLabel {
+  std::string path, text;
+  float left, top, right, bottom;
+};
+
+std::vector<ScreenLabel> ReadableLabels(ProtocolSession& s, int width, int height) {
+  constexpr float kMinHeight = 8, kFarthest = 80;
+  std::vector<ScreenLabel> out;
+  const json texts = s.send({{"cmd", "texts"}})["texts"];
+  for (const json& t : texts) {
+    if (!t.contains("rect") || t["distance"].get<float>() > kFarthest) continue;
+    const json& r = t["rect"];
+    const ScreenLabel l{t["path"], t["text"], r[0], r[1], r[2], r[3]};
+    if (l.bottom - l.top >= kMinHeight && l.right > 0 && l.left < width && l.bottom > 0 && l.top < height) out.push_back(l);
+  }
+  return out;
+}
+
+// Every pair of readable labels whose rectangles overlap, named for the failure message.
+std::string Overlaps(const std::vector<ScreenLabel>& labels) {
+  std::string found;
+  for (std::size_t i = 0; i < labels.size(); ++i)
+    for (std::size_t j = i + 1; j < labels.size(); ++j) {
+      const ScreenLabel &a = labels[i], &b = labels[j];
+      if (a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+        found += " \"" + a.text + "\" (" + a.path + ") over \"" + b.text + "\" (" + b.path + ");";
+    }
+  return found;
+}
+
+// From the play button on through the start's blend into the run view and the first stretch of
+// road: no readable label covers another.
+TEST(RoadWindow, NoTwoLabelsOverlapOnTheRoadsStart) {
+  ProtocolSession s({"--automation", "--offscreen", "--memory-prefs", "--seed", "7", "--size", "540x960"});
+  s.send({{"cmd", "step"}});
+  ASSERT_EQ(s.send({{"cmd", "click"}, {"path", "Canvas/MainScreen/SafeArea/Column/PlayButton"}})["clicked"], true);
+  std::size_t seen = 0;
+  for (int frame = 0; frame < 240; frame += 10) {
+    s.send({{"cmd", "step"}, {"frames", 10}});
+    const std::vector<ScreenLabel> labels = ReadableLabels(s, 540, 960);
+    seen = std::max(seen, labels.size());
+    EXPECT_EQ(Overlaps(labels), "") << "frame " << frame + 10 << " after the play button";
+  }
+  EXPECT_GE(seen, 2u) << "the first gate's numbers were readable";
+}
+
+// A run ended on the bonus lanes: through the blend into the victory view and after it, the
+// lanes' labels neither overlap nor run off the window's sides.
+TEST(RoadWindow, LaneLabelsAtALaneFinishStayApartAndOnScreen) {
+  ProtocolSession s({"--automation", "--offscreen", "--memory-prefs", "--seed", "7", "--size", "540x960"});
+  s.send({{"cmd", "step"}});
+  ASSERT_EQ(s.send({{"cmd", "click"}, {"path", "Canvas/MainScreen/SafeArea/Column/PlayButton"}})["clicked"], true);
+  s.send({{"cmd", "step"}});
+  // A squad big enough to pass some lanes, too small to reach the chest.
+  for (int i = 0; i < 6; ++i) s.send({{"cmd", "invoke"}, {"component", "PlayerController"}, {"method", "IncreaseStickman"}});
+  for (int i = 0; i < 400; ++i) {
+    if (!s.send({{"cmd", "get"}, {"component", "PlayerController"}, {"field", "GameRun"}})["value"].get<bool>()) break;
+    s.send({{"cmd", "step"}, {"frames", 5}, {"dt", 0.05}});
+  }
+  ASSERT_TRUE(s.send({{"cmd", "get"}, {"component", "PlayerController"}, {"field", "IsFinish"}})["value"].get<bool>())
+      << "the run ended past the finish";
+  std::size_t lanes = 0;
+  for (int frame = 0; frame < 120; frame += 12) {
+    s.send({{"cmd", "step"}, {"frames", 12}});
+    const std::vector<ScreenLabel> labels = ReadableLabels(s, 540, 960);
+    EXPECT_EQ(Overlaps(labels), "") << "frame " << frame + 12 << " of the victory view";
+    if (frame + 12 < 90) continue;  // the blend is over: the view rests
+    for (const ScreenLabel& l : labels) {
+      lanes += l.path.find("/Sections/") != std::string::npos;
+      EXPECT_GE(l.left, 0) << "\"" << l.text << "\" runs off the left edge";
+      EXPECT_LE(l.right, 540) << "\"" << l.text << "\" runs off the right edge";
+    }
+  }
+  EXPECT_GE(lanes, 8u) << "the lanes' labels are in view";
 }
 
 TEST(RoadWindow, MidRunTheRoadHasItsColoursAndTheGateShowsItsNumber) {

@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,57 @@ float WidestBlueShare(const ScreenshotImage& img, int top, int bottom) {
   return float(widest) / float(img.width());
 }
 
+// A squad of `stage`'s gun standing still on the open road, seen from the run view, after `steer`
+// ("" for none) was held until the squad reached the road's edge.
+class GunOnRoad {
+ public:
+  GunOnRoad(int stage, const std::string& steer)
+      : s_({"--automation", "--offscreen", "--memory-prefs", "--seed", "7", "--size", "540x960"}) {
+    s_.send({{"cmd", "step"}});
+    for (int g = 0; g < kGunStages; ++g)
+      EXPECT_EQ(s_.send({{"cmd", "invoke"}, {"component", "GameManager"}, {"method", "UnlockGun"}, {"args", {g}}})["ok"], true);
+    s_.send({{"cmd", "step"}, {"frames", 20}});
+    EXPECT_EQ(s_.send({{"cmd", "click"}, {"path", "Canvas/MainScreen/SafeArea/Column/PlayButton"}})["clicked"], true);
+    // Well past the loose stickmen at the start (out of the view), then standing still on the open road.
+    s_.send({{"cmd", "step"}, {"frames", 150}});
+    s_.send({{"cmd", "set"}, {"component", "PlayerController"}, {"field", "playerSpeed"}, {"value", 0}});
+    for (int i = 0; i < 200; ++i) {
+      if (get("currentGunIndex") == stage && get("stickmanCount").get<int>() > 1) break;
+      s_.send({{"cmd", "invoke"}, {"component", "PlayerController"}, {"method", "IncreaseStickman"}});
+      s_.send({{"cmd", "step"}});
+    }
+    EXPECT_EQ(get("currentGunIndex"), stage);
+    if (!steer.empty()) {
+      s_.send({{"cmd", "key"}, {"key", steer}, {"held", true}});
+      s_.send({{"cmd", "step"}, {"frames", 120}, {"dt", 0.05}});
+      s_.send({{"cmd", "key"}, {"key", steer}, {"held", false}});
+      EXPECT_NEAR(std::abs(s_.send({{"cmd", "find"}, {"path", "Player"}})["objects"][0]["position"][0].get<float>()), 5.5f, 1e-3f)
+          << "the squad stands at the road's edge";
+    }
+    s_.send({{"cmd", "step"}, {"frames", 30}, {"dt", 0.05}});  // the gun's figures settle into place
+  }
+  ~GunOnRoad() {
+    EXPECT_EQ(s_.send({{"cmd", "quit"}})["ok"], true);
+    EXPECT_EQ(s_.finish(), 0);
+  }
+
+  std::unique_ptr<ScreenshotImage> screenshot() {
+    const auto shot = std::filesystem::temp_directory_path() / ("sg_gun_" + std::to_string(::getpid()) + ".png");
+    EXPECT_EQ(s_.send({{"cmd", "screenshot"}, {"path", shot.string()}})["ok"], true);
+    auto img = std::make_unique<ScreenshotImage>(shot.string());
+    std::filesystem::remove(shot);
+    return img;
+  }
+
+ private:
+  json get(const char* field) { return s_.send({{"cmd", "get"}, {"component", "PlayerController"}, {"field", field}})["value"]; }
+  ProtocolSession s_;
+};
+
+// The rows the gun stands in on screen (the HUD above, the near road below).
+int GunTop(const ScreenshotImage& img) { return img.height() * 35 / 100; }
+int GunBottom(const ScreenshotImage& img) { return img.height() * 72 / 100; }
+
 struct StageCase {
   int stage;
   float minShare;  // of the window's width: the smallest gun (two stickmen) a third, the others nearly half
@@ -46,37 +99,31 @@ class SquadGunWindow : public ::testing::TestWithParam<StageCase> {};
 
 TEST_P(SquadGunWindow, TheGunsSideCoversAShareOfTheWindowsWidth) {
   const StageCase c = GetParam();
-  const auto shot = std::filesystem::temp_directory_path() / ("sg_gun_" + std::to_string(::getpid()) + ".png");
-  ProtocolSession s({"--automation", "--offscreen", "--memory-prefs", "--seed", "7", "--size", "540x960"});
-  s.send({{"cmd", "step"}});
-  for (int g = 0; g < kGunStages; ++g)
-    ASSERT_EQ(s.send({{"cmd", "invoke"}, {"component", "GameManager"}, {"method", "UnlockGun"}, {"args", {g}}})["ok"], true);
-  s.send({{"cmd", "step"}, {"frames", 20}});
-  ASSERT_EQ(s.send({{"cmd", "click"}, {"path", "Canvas/MainScreen/SafeArea/Column/PlayButton"}})["clicked"], true);
-  // Past the loose stickmen at the start, then standing still on the open road.
-  s.send({{"cmd", "step"}, {"frames", 110}});
-  s.send({{"cmd", "set"}, {"component", "PlayerController"}, {"field", "playerSpeed"}, {"value", 0}});
-  for (int i = 0; i < 200; ++i) {
-    if (s.send({{"cmd", "get"}, {"component", "PlayerController"}, {"field", "currentGunIndex"}})["value"] == c.stage &&
-        s.send({{"cmd", "get"}, {"component", "PlayerController"}, {"field", "stickmanCount"}})["value"].get<int>() > 1)
-      break;
-    s.send({{"cmd", "invoke"}, {"component", "PlayerController"}, {"method", "IncreaseStickman"}});
-    s.send({{"cmd", "step"}});
-  }
-  ASSERT_EQ(s.send({{"cmd", "get"}, {"component", "PlayerController"}, {"field", "currentGunIndex"}})["value"], c.stage);
-  s.send({{"cmd", "step"}, {"frames", 30}, {"dt", 0.05}});  // the gun's figures settle into place
-  ASSERT_EQ(s.send({{"cmd", "screenshot"}, {"path", shot.string()}})["ok"], true);
-  ScreenshotImage img(shot.string());
-  std::filesystem::remove(shot);
-  ASSERT_TRUE(img.loaded());
-  const float share = WidestBlueShare(img, img.height() * 35 / 100, img.height() * 72 / 100);
-  EXPECT_GE(share, c.minShare) << "gun stage " << c.stage;
-  EXPECT_EQ(s.send({{"cmd", "quit"}})["ok"], true);
-  EXPECT_EQ(s.finish(), 0);
+  GunOnRoad road(c.stage, "");
+  const auto img = road.screenshot();
+  ASSERT_TRUE(img->loaded());
+  EXPECT_GE(WidestBlueShare(*img, GunTop(*img), GunBottom(*img)), c.minShare) << "gun stage " << c.stage;
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, SquadGunWindow,
                          ::testing::Values(StageCase{0, 0.30f}, StageCase{5, 0.45f}, StageCase{13, 0.45f}),
                          [](const auto& info) { return "Stage" + std::to_string(info.param.stage); });
+
+class BiggestGunAtTheEdge : public ::testing::TestWithParam<const char*> {};
+
+// Steered hard to either edge of the road, the longest gun still stands whole in the window: no
+// column of its figures touches the window's left or right edge.
+TEST_P(BiggestGunAtTheEdge, TheGunsSilhouetteStaysInsideTheWindow) {
+  GunOnRoad road(kGunStages - 1, GetParam());
+  const auto img = road.screenshot();
+  ASSERT_TRUE(img->loaded());
+  for (const int x : {0, 1, 2, img->width() - 3, img->width() - 2, img->width() - 1})
+    for (int y = GunTop(*img); y < GunBottom(*img); ++y)
+      ASSERT_FALSE(Blue(img->at(x, y))) << "the gun reaches the window's edge at column " << x << ", row " << y;
+  EXPECT_GE(WidestBlueShare(*img, GunTop(*img), GunBottom(*img)), 0.45f) << "the whole gun shows";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, BiggestGunAtTheEdge, ::testing::Values("Left", "Right"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

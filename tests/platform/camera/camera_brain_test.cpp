@@ -146,6 +146,29 @@ TEST_F(CameraWorld, AnInterruptedBlendStartsFromTheViewOnScreen) {
   EXPECT_EQ(brain->LiveCamera(), "C");
 }
 
+// Behind a target, a blend to a second view behind it is cut short by a view in front looking
+// back: the new blend starts from the aim on screen, so half-way through it the eye still looks
+// straight at the target instead of turning by heading past it.
+TEST_F(CameraWorld, AnInterruptedBlendKeepsAimingAtTheTarget) {
+  engine::GameObject* target = world.CreateObject("Target");
+  VirtualCamera* a = addCamera("A", {0, 10, -10});
+  VirtualCamera* b = addCamera("B", {0, 12, -14}, false);
+  VirtualCamera* c = addCamera("C", {1, 10, 10}, false);
+  for (VirtualCamera* v : {a, b, c}) {
+    v->lookAt = &target->transform();
+    v->blendCurve = "Linear";
+  }
+  steps(1);
+  b->gameObject().SetActive(true);
+  steps(10);  // half-way to B
+  c->gameObject().SetActive(true);
+  for (int frame = 1; frame <= 20; ++frame) {
+    steps(1);
+    const glm::vec3 toTarget = glm::normalize(target->transform().position() - eyePosition());
+    EXPECT_GT(glm::dot(eye->transform().forward(), toTarget), 0.99f) << "frame " << frame << " of the blend to C";
+  }
+}
+
 TEST_F(CameraWorld, AnUnknownCurveIsLoggedAndEases) {
   installLogging(false);
   addCamera("A", {0, 0, 0});
