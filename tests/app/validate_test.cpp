@@ -110,6 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
                 plant(d / "templates/player/guns/14_railgun_mk2.json", "\"requiredStickman\": 132", "\"requiredStickman\": 150");
               },
               "data/gun_data.json /gunInfos: 14 guns for 15 gun stages"},
+        Fault{"MalformedSceneIndex", [](const fs::path& d) { plant(d / "scenes/scenes.json", "\"scenes\": [", "\"scenes\": [["); },
+              "scenes/scenes.json: malformed JSON"},
         Fault{"DanglingReference",
               [](const fs::path& d) { plant(d / kGateChoice, "{\"ref\": \"LaneRight\"}", "{\"ref\": \"LaneMiddle\"}"); },
               "templates/level/pieces/middle/middle_gate_choice.json /object/components/0/fields/laneRight: dangling reference"},

@@ -61,23 +61,31 @@ void checkLoading(AssetFolder& folder, const std::set<std::string>& missing) {
     seen.insert(p.line());
     flagged.insert(p.file);
   }
-  // The templates share one world: a template that built is reused by the ones that include it,
-  // and one that failed is built (and fails) again, so no fault hides another. A scene gets a
-  // world of its own.
-  auto templates = std::make_unique<engine::World>(folder.root, 1);
-  for (const auto& [file, doc] : folder.files) {
-    const bool scene = file.starts_with("scenes/"), isTemplate = file.starts_with("templates/");
-    if (!scene && !isTemplate) continue;  // data assets are read by the templates that name them
+  // Runs one build; a DataError becomes a problem unless it is already known. False when it threw.
+  const auto attempt = [&](const std::string& file, const auto& build) {
     try {
-      if (scene) buildScene(*std::make_unique<engine::World>(folder.root, 1), file);
-      else templates->assets().prototype(file);
+      build();
+      return true;
     } catch (const engine::DataError& e) {
-      if (namesMissingFile(e.what(), missing)) continue;
+      if (namesMissingFile(e.what(), missing)) return false;
       AssetProblem p = problemOf(folder, file, e.what());
       if (!flagged.contains(p.file) && seen.insert(p.line()).second) folder.problems.push_back(std::move(p));
     } catch (const std::exception& e) {
       folder.report(file, "", std::string("the loader failed unexpectedly: ") + e.what());
     }
+    return false;
+  };
+  // The templates share one world: a template that built is reused by the ones that include it,
+  // and one that failed is built (and fails) again, so no fault hides another. A scene gets a
+  // world of its own. A world reads the scene index: without one nothing can be built.
+  std::unique_ptr<engine::World> templates;
+  if (!attempt("scenes/scenes.json", [&] { templates = std::make_unique<engine::World>(folder.root, 1); })) return;
+  for (const auto& [file, doc] : folder.files) {
+    if (file.starts_with("scenes/"))
+      attempt(file, [&] { buildScene(*std::make_unique<engine::World>(folder.root, 1), file); });
+    else if (file.starts_with("templates/"))
+      attempt(file, [&] { templates->assets().prototype(file); });
+    // data assets are read by the templates that name them
   }
 }
 
