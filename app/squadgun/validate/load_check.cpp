@@ -80,7 +80,8 @@ void checkLoading(AssetFolder& folder, const std::set<std::string>& missing) {
   // world of its own. A world reads the scene index: without one nothing can be built.
   std::unique_ptr<engine::World> templates;
   if (!attempt("scenes/scenes.json", [&] { templates = std::make_unique<engine::World>(folder.root, 1); })) return;
-  for (const auto& [file, doc] : folder.files) {
+  for (const auto& entry : folder.files) {
+    const std::string& file = entry.first;  // named, not bound: lambdas capture it
     if (file.starts_with("scenes/"))
       attempt(file, [&] { buildScene(*std::make_unique<engine::World>(folder.root, 1), file); });
     else if (file.starts_with("templates/"))
