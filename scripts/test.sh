@@ -9,6 +9,7 @@ if [ "${1:-}" = "--sanitize" ]; then preset=sanitize; fi
 
 bash scripts/bootstrap.sh
 bash scripts/check_includes.sh
+bash scripts/check_sql.sh
 export SDL_AUDIODRIVER=dummy
 # No display is needed: window tests draw offscreen.
 unset DISPLAY WAYLAND_DISPLAY || true

@@ -1,5 +1,6 @@
 // squadgun: opens the window (or runs headless / under automation) and plays.
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <thread>
@@ -75,6 +76,10 @@ int replay(const squadgun::Options& options) {
 // `squadgun validate`: one line per problem on stdout; 1 when there is any, 2 when the folder is
 // not an asset folder.
 int validate(const squadgun::Options& options) {
+  // Building the scenes and templates may warn: on standard error, so standard output stays the
+  // list of problems.
+  engine::installLogging(false);
+  spdlog::default_logger()->set_level(spdlog::level::warn);
   try {
     const auto problems = squadgun::validateAssets(options.assetDir);
     for (const squadgun::AssetProblem& p : problems) std::cout << p.line() << "\n";
@@ -89,6 +94,9 @@ int validate(const squadgun::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A write past the file-size limit (ulimit -f) then fails with EFBIG like a full disk, and the
+  // store keeps and retries it; by default the kernel would end the game on the spot instead.
+  std::signal(SIGXFSZ, SIG_IGN);
   squadgun::Options options;
   options.assetDir = squadgun::defaultAssetDir().string();
   if (auto code = squadgun::parseOptions(argc, argv, options)) return *code;

@@ -1,6 +1,7 @@
 // Bad input from outside as a tester would send it: protocol lines, a broken asset folder, a
 // hostile store, locked store files and methods called in any state. Nothing may crash or hang.
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <random>
 #include <set>
 #include <sstream>
@@ -127,6 +129,38 @@ TEST(Robustness, AStoreWriteLockedOutAnswersOkFalseWithTheReasonAndIsKept) {
   EXPECT_EQ(s.finish(), 0);
   ProtocolSession again({"--headless", "--automation", "--prefs", file.string()});
   EXPECT_EQ(again.send({{"cmd", "prefs"}})["prefs"]["_coin"], 2) << "written once the lock was gone";
+  fs::remove_all(dir);
+}
+
+// The game on a disk that fills up (a file-size limit set for it alone): the write that does not
+// fit answers ok:false with the reason, the game goes on, and every write acknowledged before it
+// is in the file afterwards.
+TEST(Robustness, AStoreWriteOnAFullDiskAnswersOkFalseAndLosesNothingAcknowledged) {
+  const fs::path dir = freshDir("full");
+  const fs::path file = dir / "prefs.sqlite3";
+  const std::vector<std::string> args = {"--headless", "--automation", "--prefs", file.string()};
+  rlimit unlimited{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+  rlimit limited = unlimited;
+  limited.rlim_cur = 256 << 10;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+  auto full = std::make_unique<ProtocolSession>(args);  // the child keeps the limit
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &unlimited), 0);
+
+  ASSERT_EQ(full->send({{"cmd", "set_pref"}, {"key", "_coin"}, {"value", 1234}})["ok"], true);
+  ASSERT_EQ(full->send({{"cmd", "set_pref"}, {"key", "_level"}, {"value", 9}})["ok"], true);
+  const json answer = full->send({{"cmd", "set_pref"}, {"key", "_quest_ids_"}, {"value", std::string(1 << 20, '1')}});
+  EXPECT_EQ(answer["ok"], false);
+  EXPECT_FALSE(answer.value("error", "").empty()) << answer.dump();
+  EXPECT_EQ(full->send({{"cmd", "step"}, {"frames", 10}})["ok"], true) << "frames go on";
+  EXPECT_EQ(full->send({{"cmd", "prefs"}})["prefs"]["_coin"], 1234);
+  full->send({{"cmd", "quit"}});
+  EXPECT_EQ(full->finish(), 0);
+
+  ProtocolSession again(args);
+  const json prefs = again.send({{"cmd", "prefs"}})["prefs"];
+  EXPECT_EQ(prefs["_coin"], 1234);
+  EXPECT_EQ(prefs["_level"], 9);
   fs::remove_all(dir);
 }
 

@@ -33,6 +33,18 @@ void plant(const fs::path& file, const std::string& from, const std::string& to)
   std::ofstream(file, std::ios::binary) << text;
 }
 
+// Empties the JSON list `"name": [...]` in file (a flat list: its first "]" closes it).
+void emptyList(const fs::path& file, const std::string& name) {
+  std::string text = readAll(file);
+  const std::size_t at = text.find("\"" + name + "\": [");
+  ASSERT_NE(at, std::string::npos) << name << " in " << file;
+  const std::size_t open = text.find('[', at), close = text.find(']', open);
+  text.erase(open + 1, close - open - 1);
+  std::ofstream(file, std::ios::binary) << text;
+}
+
+constexpr const char* kGateChoice = "templates/level/pieces/middle/middle_gate_choice.json";
+
 struct Fault {
   const char* name;
   std::function<void(const fs::path&)> plant;
@@ -97,7 +109,34 @@ INSTANTIATE_TEST_SUITE_P(
                 fs::copy_file(d / "templates/player/guns/13_railgun.json", d / "templates/player/guns/14_railgun_mk2.json");
                 plant(d / "templates/player/guns/14_railgun_mk2.json", "\"requiredStickman\": 132", "\"requiredStickman\": 150");
               },
-              "data/gun_data.json /gunInfos: 14 guns for 15 gun stages"}),
+              "data/gun_data.json /gunInfos: 14 guns for 15 gun stages"},
+        Fault{"MalformedSceneIndex", [](const fs::path& d) { plant(d / "scenes/scenes.json", "\"scenes\": [", "\"scenes\": [["); },
+              "scenes/scenes.json: malformed JSON"},
+        Fault{"DanglingReference",
+              [](const fs::path& d) { plant(d / kGateChoice, "{\"ref\": \"LaneRight\"}", "{\"ref\": \"LaneMiddle\"}"); },
+              "templates/level/pieces/middle/middle_gate_choice.json /object/components/0/fields/laneRight: dangling reference"},
+        Fault{"PieceLongerThanItsPlace",
+              [](const fs::path& d) {
+                plant(d / kGateChoice, "\"position\": [0, 0, 50], \"rotation\"", "\"position\": [0, 0, 62], \"rotation\"");
+              },
+              "templates/level/pieces/middle/middle_gate_choice.json /object/children/16: reaches z 62"},
+        Fault{"PickupOffTheRoad",
+              [](const fs::path& d) { plant(d / kGateChoice, "\"position\": [-4.5, 0, 26]", "\"position\": [-9, 0, 26]"); },
+              "templates/level/pieces/middle/middle_gate_choice.json /object/children/6: CollectableStickman at x -9 is off the road"},
+        Fault{"NoEndPieces", [](const fs::path& d) { emptyList(d / "data/level/pieces.json", "endPlatforms"); },
+              "data/level/pieces.json /data/endPlatforms: empty list"},
+        Fault{"TooFewLaneColours",
+              [](const fs::path& d) {
+                plant(d / "data/level/bonus_road.json", "\"#3ddc97\",\n      \"#2ec4b6\",\n      \"#4cc9f0\",\n      \"#4361ee\",\n      \"#b388ff\",\n", "");
+              },
+              "data/level/bonus_road.json /data/laneColors: holds 5 entries"},
+        Fault{"ARoadColourSetShort",
+              [](const fs::path& d) {
+                plant(d / "data/level/environments.json",
+                      "\"roadSide\": \"#ffd23f\"},\n      {\"laneLeft\": \"#f7e1c1\", \"laneRight\": \"#eccfa6\", \"roadBase\": \"#c9a87c\", \"roadSide\": \"#8c5e3c\"}",
+                      "\"roadSide\": \"#ffd23f\"}");
+              },
+              "data/level/environments.json /data/roadInfos: holds 3 entries"}),
     [](const testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
 
 }  // namespace

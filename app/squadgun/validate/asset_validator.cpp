@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "app/squadgun/validate/asset_folder.h"
+#include "app/squadgun/validate/load_check.h"
+#include "app/squadgun/validate/piece_check.h"
 #include "platform/core/data_error.h"
-#include "platform/core/json_file.h"
 
 namespace squadgun {
 
@@ -22,11 +25,7 @@ constexpr const char* kGunStages = "templates/player/guns";
 // The gun catalogue: gun id N is the Nth gun stage.
 constexpr const char* kGunCatalogue = "data/gun_data.json";
 
-struct Folder {
-  fs::path root;
-  std::map<std::string, engine::Json> files;  // relative path → parsed contents
-  std::vector<AssetProblem> problems;
-};
+using Folder = AssetFolder;
 
 std::string relativeName(const fs::path& root, const fs::path& file) { return fs::relative(file, root).generic_string(); }
 
@@ -47,21 +46,25 @@ void readAll(Folder& f) {
   }
 }
 
-// Every "template" string anywhere in a file names a file of the folder.
-void checkTemplates(Folder& f, const std::string& file, const engine::Json& j, const std::string& path) {
+// Every "template" string anywhere in a file names a file of the folder; the ones that do not go
+// to `missing`.
+void checkTemplates(Folder& f, const std::string& file, const engine::Json& j, const std::string& path,
+                    std::set<std::string>& missing) {
   if (j.is_object()) {
     for (const auto& [key, value] : j.items()) {
       const std::string at = engine::jsonPathJoin(path, key);
       if (key == "template" && value.is_string()) {
         const std::string target = value.get<std::string>();
-        if (!f.files.contains(target) && !fs::is_regular_file(f.root / target))
+        if (!f.files.contains(target) && !fs::is_regular_file(f.root / target)) {
           f.problems.push_back({file, at, "template \"" + target + "\" does not exist"});
+          missing.insert(target);
+        }
       } else {
-        checkTemplates(f, file, value, at);
+        checkTemplates(f, file, value, at, missing);
       }
     }
   } else if (j.is_array()) {
-    for (std::size_t i = 0; i < j.size(); ++i) checkTemplates(f, file, j[i], engine::jsonPathJoin(path, i));
+    for (std::size_t i = 0; i < j.size(); ++i) checkTemplates(f, file, j[i], engine::jsonPathJoin(path, i), missing);
   }
 }
 
@@ -145,9 +148,12 @@ std::vector<AssetProblem> validateAssets(const fs::path& dir) {
       throw std::invalid_argument(dir.string() + ": not an asset folder (it has no " + needed + "/)");
   Folder f{dir, {}, {}};
   readAll(f);
-  for (const auto& [file, j] : f.files) checkTemplates(f, file, j, "");
+  std::set<std::string> missing;
+  for (const auto& [file, j] : f.files) checkTemplates(f, file, j, "", missing);
   checkGunStages(f);
   checkGunCatalogue(f);
+  checkPieces(f);
+  checkLoading(f, missing);
   return f.problems;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // The content validator behind `squadgun validate`: reads every data file of an asset folder and
 // checks what loading a file alone does not — that it parses, that every template it names exists,
-// that the gun stages ask for ever larger squads, and that the gun catalogue has one gun for each
-// stage, with ids counting up from 1. Each problem is one line naming the file
-// (relative to the folder) and the JSON path in it.
+// that the gun stages ask for ever larger squads, that the gun catalogue has one gun for each
+// stage, with ids counting up from 1, that every road piece fits its length with its gates and
+// pickups on the lanes, and that every scene and template builds with the game's loader
+// (references resolved, catalogues long enough for every level the generator reaches). Each
+// problem is one line naming the file (relative to the folder) and the JSON path in it.
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -3,6 +3,7 @@
 
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -334,6 +335,49 @@ TEST(SqlitePrefStore, ChangesStillLockedOutAtCloseAreWrittenIfTheLockIsGone) {
   sqlite3_close(other);
   store.reset();
   EXPECT_EQ(openSqlitePrefStore(file)->getInt("_coin", 0), 9);
+}
+
+// A disk that fills up, made by a file-size limit in a child (a write past it fails with EFBIG
+// once SIGXFSZ is ignored, as the game does): the write that does not fit answers false with the
+// reason and stays readable, and nothing written before it is lost.
+TEST(SqlitePrefStore, AWriteThatDoesNotFitOnTheDiskFailsIsKeptAndLosesNothingAcknowledged) {
+  TempDir dir;
+  const fs::path file = dir.path() / "prefs.sqlite3";
+  openSqlitePrefStore(file)->setInt("_coin", 7);
+  const std::string big(1 << 20, 'x');
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{64 << 10, 64 << 10};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(10);
+    spdlog::set_level(spdlog::level::off);
+    auto store = openSqlitePrefStore(file);
+    if (!store->setInt("_level", 4)) _exit(11);  // fits
+    if (store->setString("_quest_ids_", big)) _exit(12);
+    if (store->unsavedReason().empty()) _exit(13);
+    if (store->getString("_quest_ids_", "") != big) _exit(14);
+    if (store->getInt("_coin", 0) != 7) _exit(15);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "child status " << status;
+  ASSERT_EQ(WEXITSTATUS(status), 0) << "the step numbered in the child failed";
+
+  auto store = openSqlitePrefStore(file);
+  EXPECT_EQ(store->getInt("_coin", 0), 7);
+  EXPECT_EQ(store->getInt("_level", 0), 4);
+  EXPECT_FALSE(store->hasKey("_quest_ids_")) << "never acknowledged, never half written";
+  store.reset();
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* check = nullptr;
+  sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr);
+  ASSERT_EQ(sqlite3_step(check), SQLITE_ROW);
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok");
+  sqlite3_finalize(check);
+  sqlite3_close(db);
 }
 
 // A child writes as fast as it can and acknowledges each write once setInt has returned; it is

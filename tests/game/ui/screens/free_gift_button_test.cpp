@@ -1,5 +1,8 @@
 // The free-gift button: its stored next time, the countdown, the due states, the press that opens
 // the popup, and what a wrong or damaged clock or store does.
+#include <cstdlib>
+#include <ctime>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -154,6 +157,62 @@ TEST_F(FreeGiftButtonTest, AClockSetRightAgainAfterBeingMovedBackNeverWaitsMoreT
   gift().Hide();
   gift().Show();
   EXPECT_EQ(textAt(kLabel), "FREE!!") << "the clock is right again: the shortened wait is already over";
+}
+
+// Sets TZ for the test and puts the old value back.
+class TimeZone {
+ public:
+  TimeZone() {
+    if (const char* old = std::getenv("TZ")) old_ = old;
+  }
+  ~TimeZone() {
+    if (old_) setenv("TZ", old_->c_str(), 1);
+    else unsetenv("TZ");
+    tzset();
+  }
+  void set(const char* zone) {
+    setenv("TZ", zone, 1);
+    tzset();
+  }
+
+ private:
+  std::optional<std::string> old_;
+};
+
+// The wall clock and the time zone moving after a claim: the wait follows the universal moment of
+// the next gift, so a zone change shows the same time left; across midnight nothing resets; a
+// clock moved back waits at most one interval.
+TEST_F(FreeGiftButtonTest, TheWaitFollowsTheWallClockWhereverItMoves) {
+  struct Move {
+    const char* what;
+    const char* zone;  // POSIX TZ: "JST-9" is nine hours east of universal time
+    const char* now;   // the local wall clock
+    const char* label;
+  };
+  const Move moves[] = {
+      {"two hours later", "UTC0", "2026-12-24T22:00:00", "06:00:00"},
+      {"across midnight", "UTC0", "2026-12-25T01:30:00", "02:30:00"},
+      {"a time zone east, the same moment", "JST-9", "2026-12-25T10:30:00", "02:30:00"},
+      {"a time zone west, the same moment", "EST5", "2026-12-24T20:30:00", "02:30:00"},
+      {"back home, an hour later", "UTC0", "2026-12-25T02:30:00", "01:30:00"},
+      {"moved back a day", "UTC0", "2026-12-24T02:30:00", "08:00:00"},
+      {"set right again", "UTC0", "2026-12-25T02:30:00", "FREE!!"},
+  };
+  TimeZone zone;
+  zone.set("UTC0");
+  clock.set(*engine::LocalDateTime::parseIso("2026-12-24T20:00:00"));
+  start();
+  press("Top/FreeGiftButton");
+  freeGifts->Hide(false);  // claimed: the next gift at 04:00 universal time
+  ASSERT_EQ(textAt(kLabel), "08:00:00");
+  for (const Move& move : moves) {
+    SCOPED_TRACE(move.what);
+    zone.set(move.zone);
+    clock.set(*engine::LocalDateTime::parseIso(move.now));
+    gift().Hide();
+    gift().Show();
+    EXPECT_EQ(textAt(kLabel), move.label);
+  }
 }
 
 TEST_F(FreeGiftButtonTest, WithTheTimerOffAGiftIsAlwaysDue) {
