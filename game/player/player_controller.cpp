@@ -215,8 +215,14 @@ void PlayerController::Update() {
 }
 
 void PlayerController::LateUpdate() {
+  const float lean = -gunLean * transform().position().x;
   GunController* gun = CurrentGun();
-  if (gun && gun->skin) gun->skin->ShiftSideways(-gunLean * transform().position().x);
+  if (gun && gun->skin) gun->skin->ShiftSideways(lean);
+  if (engine::Transform* under = shadow.get()) {
+    glm::vec3 at = under->localPosition();
+    at.x = lean;
+    under->setLocalPosition(at);
+  }
 }
 
 void PlayerController::MoveForward() {
@@ -244,6 +250,7 @@ void PlayerController::Reflect(engine::TypeBuilder<PlayerController>& t) {
   t.field("mainPlayer", &PlayerController::mainPlayer)
       .field("effects", &PlayerController::effects)
       .field("muzzleFlash", &PlayerController::muzzleFlash)
+      .field("shadow", &PlayerController::shadow)
       .field("xPosRange", &PlayerController::xPosRange)
       .field("playerSpeed", &PlayerController::playerSpeed)
       .field("swipeSpeed", &PlayerController::swipeSpeed)

@@ -86,6 +86,7 @@ class PlayerController : public Quorvane::SingletonComponent<PlayerController>, 
   float gunLean = 0.0f;
   std::vector<engine::Ref<GunController>> guns;
   engine::Ref<MuzzleFlash> muzzleFlash;  // shown by the stage that fires
+  engine::Ref<engine::Transform> shadow;  // the blob under the gun model: it leans with the model
 
   // Run flags, written by the run flow, the finish gate and the obstacles.
   bool GameRun = false;

@@ -64,6 +64,7 @@ TEST_F(SquadCounterTest, AGainPopsOnceRisesFadesAndGoes) {
   EXPECT_EQ(pop(), "+2");
 }
 
+// The count and the shadow go with the gun model, which leans back towards the road's middle.
 TEST_F(SquadCounterTest, StandsOverTheGunModelAtTheRoadsEdge) {
   squad->StartRun();
   squad->gunLean = 0.5f;
@@ -71,6 +72,8 @@ TEST_F(SquadCounterTest, StandsOverTheGunModelAtTheRoadsEdge) {
   step();
   EXPECT_FLOAT_EQ(counter->countLabel->transform().position().x, 2.0f);
   EXPECT_FLOAT_EQ(counter->popLabel->transform().position().x, 2.0f);
+  ASSERT_TRUE(squad->shadow.get()) << "the squad template names its shadow";
+  EXPECT_FLOAT_EQ(squad->shadow->position().x, 2.0f) << "the shadow lies under the model";
 }
 
 }  // namespace
