@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "app/squadgun/validate/asset_validator.h"
+#include "tests/app/file_text.h"
 #include "tests/app/run_command.h"
 
 namespace fs = std::filesystem;
@@ -30,13 +31,6 @@ constexpr int kDefaultMutations = 60;
 constexpr int kValidateEvery = 4;  // the validator reads every file: slower than a start
 // A start that takes longer than this hangs (a normal one takes well under a second).
 constexpr const char* kStartTimeoutSeconds = "60";
-
-std::string readAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 using Random = std::mt19937;
 

@@ -23,6 +23,7 @@
 #include "platform/prefs/pref_store.h"
 #include "platform/render/window_event.h"
 #include "platform/ui/ui_queries.h"
+#include "tests/app/file_text.h"
 #include "tests/app/run_command.h"
 
 namespace fs = std::filesystem;
@@ -36,13 +37,6 @@ engine::WindowEvent pointer(engine::WindowEventType type, glm::vec2 at) {
   e.type = type;
   e.position = at;
   return e;
-}
-
-std::string readAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 void writeAll(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }

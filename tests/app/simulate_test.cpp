@@ -10,18 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/app/file_text.h"
 #include "tests/app/run_command.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 std::vector<std::string> split(const std::string& line) {
   std::vector<std::string> fields;

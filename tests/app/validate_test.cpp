@@ -11,18 +11,12 @@
 #include <gtest/gtest.h>
 
 #include "app/squadgun/validate/asset_validator.h"
+#include "tests/app/file_text.h"
 #include "tests/app/run_command.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // Replaces the first `from` in file by `to`; fails the test when there is none.
 void plant(const fs::path& file, const std::string& from, const std::string& to) {

@@ -26,6 +26,21 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
+// The first column of the first row a statement answers, read from the file directly (read-only),
+// beside the store; "" when it gives no row.
+std::string answerOf(const fs::path& file, const char* sql) {
+  sqlite3* db = nullptr;
+  std::string answer;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
+      if (const unsigned char* text = sqlite3_column_text(statement, 0)) answer = reinterpret_cast<const char*>(text);
+    sqlite3_finalize(statement);
+  }
+  sqlite3_close(db);
+  return answer;
+}
+
 // Routes spdlog's default logger into a string for the lifetime of the object.
 class LogCapture {
  public:
@@ -160,14 +175,7 @@ TEST(SqlitePrefStore, ReopenReadsBackWhatWasWritten) {
   EXPECT_EQ(store->getInt("_coin", 55), 1234);
   EXPECT_EQ(store->getString("_quest_timestamp_", ""), "20240131");
 
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-  sqlite3_stmt* s = nullptr;
-  sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &s, nullptr);
-  ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
-  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), "wal");
-  sqlite3_finalize(s);
-  sqlite3_close(db);
+  EXPECT_EQ(answerOf(file, "PRAGMA journal_mode"), "wal");
 }
 
 // A file that is not our store: garbage bytes (plus a stray WAL), or someone else's database.
@@ -370,14 +378,7 @@ TEST(SqlitePrefStore, AWriteThatDoesNotFitOnTheDiskFailsIsKeptAndLosesNothingAck
   EXPECT_EQ(store->getInt("_level", 0), 4);
   EXPECT_FALSE(store->hasKey("_quest_ids_")) << "never acknowledged, never half written";
   store.reset();
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-  sqlite3_stmt* check = nullptr;
-  sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr);
-  ASSERT_EQ(sqlite3_step(check), SQLITE_ROW);
-  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok");
-  sqlite3_finalize(check);
-  sqlite3_close(db);
+  EXPECT_EQ(answerOf(file, "PRAGMA integrity_check"), "ok");
 }
 
 // A child writes as fast as it can and acknowledges each write once setInt has returned; it is
@@ -462,14 +463,7 @@ TEST(SqlitePrefStore, KillNineSoakKeepsEveryAcknowledgedWriteAndAnIntactFile) {
         ASSERT_EQ(store->findInt("_round_" + std::to_string(r) + "_" + std::to_string(i)), i)
             << "round " << round << ": acknowledged write " << r << "/" << i << " lost";
     store.reset();
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-    sqlite3_stmt* check = nullptr;
-    sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr);
-    ASSERT_EQ(sqlite3_step(check), SQLITE_ROW);
-    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok") << "round " << round;
-    sqlite3_finalize(check);
-    sqlite3_close(db);
+    EXPECT_EQ(answerOf(file, "PRAGMA integrity_check"), "ok") << "round " << round;
   }
 }
 
