@@ -52,6 +52,18 @@ TEST(Robustness, ProtocolLinesWithNumbersBeyondADoubleAreRefusedNamingThePath) {
   EXPECT_EQ(s.send({{"cmd", "step"}})["ok"], true) << "still answering";
 }
 
+// A line past the protocol's bound (1 MiB) is refused whole, however it would have read, and the
+// next line is a command of its own again.
+TEST(Robustness, AProtocolLineBeyondItsBoundIsRefusedWholeAndTheNextLineIsRead) {
+  ProtocolSession s(kHeadless);
+  const std::string padding((std::size_t(1) << 20) + 10, ' ');
+  const json answer = s.sendLine(R"({"cmd":"set_pref","key":"_cut_line_probe","value":7})" + padding);
+  EXPECT_EQ(answer["ok"], false);
+  EXPECT_NE(answer.value("error", "").find("line longer than"), std::string::npos) << answer.dump();
+  EXPECT_FALSE(s.send({{"cmd", "prefs"}})["prefs"].contains("_cut_line_probe")) << "nothing of the cut line was done";
+  EXPECT_EQ(s.send({{"cmd", "step"}})["ok"], true) << "still answering";
+}
+
 // Runs the game on `assets` for one frame; returns its exit status and what it printed.
 std::pair<int, std::string> startOn(const fs::path& assets) {
   const std::string command =

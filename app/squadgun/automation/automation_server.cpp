@@ -55,11 +55,45 @@ Json AutomationServer::answer(const std::string& line) {
   }
 }
 
+namespace {
+
+// The longest command line taken whole: far beyond any real command (the longest carry a path or
+// a stored text), small enough that a runaway writer cannot exhaust memory through one line.
+constexpr std::size_t kMaxLineBytes = std::size_t(1) << 20;
+
+// Reads one line into `line`, keeping at most kMaxLineBytes of it and skipping the rest up to its
+// end. Answers false at the end of the input with nothing read; `tooLong` tells a cut line.
+bool readLine(std::istream& in, std::string& line, bool& tooLong) {
+  line.clear();
+  tooLong = false;
+  std::streambuf* buffer = in.rdbuf();
+  bool any = false;
+  for (;;) {
+    const int c = buffer->sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+      in.setstate(std::ios::eofbit);
+      return any;
+    }
+    any = true;
+    if (c == '\n') return true;
+    if (line.size() < kMaxLineBytes)
+      line.push_back(char(c));
+    else
+      tooLong = true;
+  }
+}
+
+}  // namespace
+
 int AutomationServer::run(std::istream& in, std::ostream& out) {
   std::string line;
-  while (!finished_ && std::getline(in, line)) {
-    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-    out << answer(line).dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+  bool tooLong = false;
+  while (!finished_ && readLine(in, line, tooLong)) {
+    if (!tooLong && line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    const Json reply = tooLong ? Json{{"ok", false}, {"error", "line longer than " + std::to_string(kMaxLineBytes) +
+                                                                   " bytes; nothing was done"}}
+                               : answer(line);
+    out << reply.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
     out.flush();
   }
   return 0;
