@@ -284,16 +284,10 @@ TEST(SqlitePrefStore, RowsItCannotReadAreSetAsideAloneAndEveryOtherKeySurvives) 
   EXPECT_EQ(store->getInt("_big", 0), 1);
   EXPECT_EQ(store->getInt("_coin", 0), 77);
   EXPECT_TRUE(log.lines().empty()) << "set aside once: " << log.lines().front();
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-  sqlite3_stmt* s = nullptr;
-  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT group_concat(key || ':' || typeof(value)) FROM (SELECT * FROM prefs_set_aside ORDER BY key)",
-                               -1, &s, nullptr), SQLITE_OK);
-  ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
-  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)),
-               "_big:integer,_blob:blob,_huge:integer,_real:real") << "kept for whoever wants them back";
-  sqlite3_finalize(s);
-  sqlite3_close(db);
+  EXPECT_EQ(answerOf(file, "SELECT group_concat(key || ':' || typeof(value)) FROM "
+                           "(SELECT * FROM prefs_set_aside ORDER BY key)"),
+            "_big:integer,_blob:blob,_huge:integer,_real:real")
+      << "kept for whoever wants them back";
 }
 
 TEST(SqlitePrefStore, AWriteLockedOutIsKeptReadBackRetriedAndLoggedOnce) {
