@@ -27,6 +27,8 @@ static constexpr float kCcdThresholdShare = 0.5f;
 
 namespace {
 
+inline constexpr std::uint32_t kNotListed = UINT32_MAX;
+
 struct Slot {
   std::uint32_t generation = 1;
   std::unique_ptr<btConvexShape> shape;
@@ -42,6 +44,11 @@ struct Slot {
   // body, so its sub-steps cost nothing, until setPose (or any change to it) rouses it.
   bool resting = false;
   bool posed = false;
+  // Where the slot stands in the world's list of enabled bodies of its motion (dynamic or
+  // kinematic), so that per-step work walks those bodies and never the static ones.
+  std::uint32_t listed = kNotListed;
+  // The step count at which the body last moved by itself (a dynamic body awake in that step).
+  std::uint64_t movedInStep = 0;
   int group = 1;
   int mask = -1;
   std::uint64_t userValue = 0;
@@ -64,6 +71,10 @@ struct PhysicsWorld::Impl {
 
   std::vector<Slot> slots = std::vector<Slot>(1);  // slot 0 stands for "none"
   std::vector<std::uint32_t> freeSlots;
+  // Enabled bodies by motion: the only ones a step has to look at.
+  std::vector<std::uint32_t> dynamicSlots;
+  std::vector<std::uint32_t> kinematicSlots;
+  std::uint64_t stepCount = 0;
 
   SubstepClock clock{kFixedStep, kMaxSubSteps};
   ContactTracker tracker;
@@ -117,11 +128,45 @@ struct PhysicsWorld::Impl {
     rouse(slot);
     world.addRigidBody(slot.body.get(), slot.group, slot.mask);
     wake(slot);
+    list(slot);
   }
 
   void takeOut(Slot& slot) {
     rouse(slot);
     world.removeRigidBody(slot.body.get());
+    unlist(slot);
+  }
+
+  std::vector<std::uint32_t>* listOf(const Slot& slot) {
+    if (slot.motion == Motion::Dynamic) return &dynamicSlots;
+    if (slot.motion == Motion::Kinematic) return &kinematicSlots;
+    return nullptr;
+  }
+
+  void list(Slot& slot) {
+    std::vector<std::uint32_t>* bodies = listOf(slot);
+    if (!bodies) return;
+    slot.listed = std::uint32_t(bodies->size());
+    bodies->push_back(std::uint32_t(slot.body->getUserIndex()));
+  }
+
+  void unlist(Slot& slot) {
+    std::vector<std::uint32_t>* bodies = listOf(slot);
+    if (!bodies || slot.listed == kNotListed) return;
+    const std::uint32_t last = bodies->back();
+    (*bodies)[slot.listed] = last;
+    slots[last].listed = slot.listed;
+    bodies->pop_back();
+    slot.listed = kNotListed;
+  }
+
+  // A dynamic body moves in a step if it is awake at its start or at the end of any sub-step: one
+  // woken by a contact moves in the sub-step that woke it, one falling asleep in its last one.
+  void markAwakeDynamics() {
+    for (const std::uint32_t index : dynamicSlots) {
+      Slot& slot = slots[index];
+      if (slot.body->isActive()) slot.movedInStep = stepCount;
+    }
   }
 
   // Static bodies stay asleep: the library then skips their bounds and their pairs with each other.
@@ -151,9 +196,9 @@ struct PhysicsWorld::Impl {
 
   // After a step: kinematic bodies that no setPose reached since the previous step go to rest.
   void restUnposedKinematics() {
-    for (std::uint32_t i = 1; i < slots.size(); ++i) {
-      Slot& slot = slots[i];
-      if (!slot.body || !slot.enabled || slot.motion != Motion::Kinematic || slot.resting) continue;
+    for (const std::uint32_t index : kinematicSlots) {
+      Slot& slot = slots[index];
+      if (slot.resting) continue;
       if (!slot.posed) putToRest(slot);
       slot.posed = false;
     }
@@ -206,10 +251,9 @@ struct PhysicsWorld::Impl {
 
   void subStep() {
     sweepStarts.clear();
-    for (std::uint32_t i = 1; i < slots.size(); ++i) {
-      const Slot& slot = slots[i];
-      if (slot.body && slot.enabled && slot.continuous && slot.motion == Motion::Dynamic)
-        sweepStarts.push_back({i, slot.body->getWorldTransform().getOrigin()});
+    for (const std::uint32_t index : dynamicSlots) {
+      const Slot& slot = slots[index];
+      if (slot.continuous) sweepStarts.push_back({index, slot.body->getWorldTransform().getOrigin()});
     }
     world.stepSimulation(btScalar(kFixedStep), 0, btScalar(kFixedStep));
     // The step found its pairs before it moved the bodies; find them again where the bodies are now.
@@ -221,6 +265,7 @@ struct PhysicsWorld::Impl {
     tracker.endPass(newPairs);
     for (const ContactTracker::Pair& pair : newPairs)
       began.push_back({{pair.low, slots[pair.low].generation}, {pair.high, slots[pair.high].generation}});
+    markAwakeDynamics();
   }
 
   void markOverlappingPairs() {
@@ -274,6 +319,8 @@ BodyId PhysicsWorld::addBody(const BodyDesc& desc) {
   slot.continuous = desc.continuous;
   slot.resting = false;
   slot.posed = false;
+  slot.listed = kNotListed;
+  slot.movedInStep = 0;
   slot.group = int(1u << layer);
   slot.mask = int(desc.mask);
   slot.userValue = desc.userValue;
@@ -426,11 +473,20 @@ void PhysicsWorld::setGravity(glm::vec3 gravity) {
 }
 
 int PhysicsWorld::step(float dt) {
-  impl_->began.clear();
-  const int steps = impl_->clock.advance(dt);
-  for (int i = 0; i < steps; ++i) impl_->subStep();
-  if (steps > 0) impl_->restUnposedKinematics();
+  Impl& w = *impl_;
+  w.began.clear();
+  const int steps = w.clock.advance(dt);
+  if (steps == 0) return 0;
+  ++w.stepCount;
+  w.markAwakeDynamics();
+  for (int i = 0; i < steps; ++i) w.subStep();
+  w.restUnposedKinematics();
   return steps;
+}
+
+bool PhysicsWorld::movedInLastStep(BodyId id) const {
+  const Slot* slot = impl_->find(id);
+  return slot && slot->enabled && impl_->stepCount > 0 && slot->movedInStep == impl_->stepCount;
 }
 
 std::span<const ContactBegin> PhysicsWorld::beganContacts() const { return impl_->began; }

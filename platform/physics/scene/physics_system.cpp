@@ -12,7 +12,10 @@ namespace engine {
 namespace {
 
 std::uint64_t packId(ObjectId id) { return (std::uint64_t(id.index) << 32) | id.generation; }
-ObjectId unpackId(std::uint64_t v) { return ObjectId{std::uint32_t(v >> 32), std::uint32_t(v)}; }
+
+void forget(std::vector<Collider*>& list, const Collider& c) {
+  if (const auto it = std::find(list.begin(), list.end(), &c); it != list.end()) list.erase(it);
+}
 
 }  // namespace
 
@@ -76,17 +79,22 @@ void PhysicsSystem::add(Collider& c) {
   }
   colliders_.push_back(&c);
   byLayer_[c.bodyLayer_].push_back(&c);
+  if (rb) withRigidbody_.push_back(&c);
+  if (bySlot_.size() <= c.body_.index) bySlot_.resize(c.body_.index + 1, nullptr);
+  bySlot_[c.body_.index] = &c;
 }
 
 void PhysicsSystem::remove(Collider& c) {
+  if (c.body_.isNone()) return;
   physics_.removeBody(c.body_);
+  bySlot_[c.body_.index] = nullptr;
   c.body_ = BodyId{};
   if (Rigidbody* rb = c.builtWith_.get())
     std::erase_if(rb->colliders_, [&](const Ref<Collider>& r) { return !r || r.get() == &c; });
   c.builtWith_ = nullptr;
-  auto gone = [&](const Ref<Collider>& r) { return !r || r.get() == &c; };
-  std::erase_if(colliders_, gone);
-  std::erase_if(byLayer_[c.bodyLayer_], gone);
+  forget(colliders_, c);
+  forget(byLayer_[c.bodyLayer_], c);
+  forget(withRigidbody_, c);
 }
 
 void PhysicsSystem::syncTransform(Collider& c) {
@@ -102,16 +110,15 @@ void PhysicsSystem::syncTransform(Collider& c) {
 }
 
 void PhysicsSystem::syncTransforms(std::uint32_t layers) {
+  // By index: a collider whose scale changed is rebuilt, which moves it to the lists' end.
   if (layers == kAllLayers) {
-    for (std::size_t i = 0; i < colliders_.size(); ++i)
-      if (Collider* c = colliders_[i].get()) syncTransform(*c);
+    for (std::size_t i = 0; i < colliders_.size(); ++i) syncTransform(*colliders_[i]);
     return;
   }
   for (int layer = 0; layer < 32; ++layer) {
     if (!(layers & (1u << layer))) continue;
-    std::vector<Ref<Collider>>& list = byLayer_[layer];
-    for (std::size_t i = 0; i < list.size(); ++i)
-      if (Collider* c = list[i].get()) syncTransform(*c);
+    std::vector<Collider*>& list = byLayer_[layer];
+    for (std::size_t i = 0; i < list.size(); ++i) syncTransform(*list[i]);
   }
 }
 
@@ -123,8 +130,8 @@ std::span<Collider* const> PhysicsSystem::collidersWithBodies(const GameObject& 
 }
 
 Collider* PhysicsSystem::colliderOf(BodyId body) const {
-  if (!physics_.contains(body)) return nullptr;
-  return dynamic_cast<Collider*>(ObjectTable::resolve(unpackId(physics_.userValue(body))));
+  if (!physics_.contains(body) || body.index >= bySlot_.size()) return nullptr;
+  return bySlot_[body.index];
 }
 
 void PhysicsSystem::dispatch(Collider& self, Collider& other) {
@@ -144,9 +151,8 @@ void PhysicsSystem::dispatch(Collider& self, Collider& other) {
 void PhysicsSystem::step() {
   syncTransforms(kAllLayers);
   if (physics_.step(world_.time().deltaTime()) == 0) return;
-  for (std::size_t i = 0; i < colliders_.size(); ++i) {
-    Collider* c = colliders_[i].get();
-    if (!c || c->body_.isNone() || physics_.motion(c->body_) != Motion::Dynamic) continue;
+  for (Collider* c : withRigidbody_) {
+    if (!physics_.movedInLastStep(c->body_)) continue;
     const Pose p = physics_.pose(c->body_);
     Transform& t = c->transform();
     t.setPosition(p.position);
@@ -162,8 +168,6 @@ void PhysicsSystem::step() {
     dispatch(*a, *b);
     if (refA && refB && physics_.isEnabled(pair.a) && physics_.isEnabled(pair.b)) dispatch(*b, *a);
   }
-  // The layer lists drop their dead entries as colliders are removed.
-  std::erase_if(colliders_, [](const Ref<Collider>& r) { return !r; });
 }
 
 std::optional<RaycastHit> PhysicsSystem::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,

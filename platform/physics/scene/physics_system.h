@@ -58,8 +58,12 @@ class PhysicsSystem {
 
   World& world_;
   PhysicsWorld physics_;
-  std::vector<Ref<Collider>> colliders_;  // in the order they were added
-  std::vector<Ref<Collider>> byLayer_[32];  // the same colliders, by their body's layer
+  // Every collider with a body, in the order they were added. A collider leaves these lists in its
+  // OnDestroy (which every destruction of an awoken component calls), so the pointers never dangle.
+  std::vector<Collider*> colliders_;
+  std::vector<Collider*> byLayer_[32];  // the same colliders, by their body's layer
+  std::vector<Collider*> withRigidbody_;  // those made with a rigid body: the only ones that can move by themselves
+  std::vector<Collider*> bySlot_;  // by their body's slot in the physics world
   std::uint32_t layerMasks_[32];
   std::vector<BodyId> scratch_;
   std::vector<Collider*> colliderScratch_;
