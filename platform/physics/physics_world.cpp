@@ -75,6 +75,7 @@ struct PhysicsWorld::Impl {
   std::vector<std::uint32_t> dynamicSlots;
   std::vector<std::uint32_t> kinematicSlots;
   std::uint64_t stepCount = 0;
+  std::vector<BodyId> moved;  // the dynamic bodies awake in the last step, in slot order
 
   SubstepClock clock{kFixedStep, kMaxSubSteps};
   ContactTracker tracker;
@@ -481,13 +482,14 @@ int PhysicsWorld::step(float dt) {
   w.markAwakeDynamics();
   for (int i = 0; i < steps; ++i) w.subStep();
   w.restUnposedKinematics();
+  w.moved.clear();
+  for (const std::uint32_t index : w.dynamicSlots)
+    if (w.slots[index].movedInStep == w.stepCount) w.moved.push_back({index, w.slots[index].generation});
+  std::sort(w.moved.begin(), w.moved.end());
   return steps;
 }
 
-bool PhysicsWorld::movedInLastStep(BodyId id) const {
-  const Slot* slot = impl_->find(id);
-  return slot && slot->enabled && impl_->stepCount > 0 && slot->movedInStep == impl_->stepCount;
-}
+std::span<const BodyId> PhysicsWorld::movedBodies() const { return impl_->moved; }
 
 std::span<const ContactBegin> PhysicsWorld::beganContacts() const { return impl_->began; }
 

@@ -63,9 +63,10 @@ class PhysicsWorld {
   // Advances by `dt` seconds in fixed sub-steps and returns how many ran (0 for NaN, zero or less).
   int step(float dt);
 
-  // Whether the body moved by itself during the last step that ran: a dynamic body that was awake
-  // in it. Sleeping, static and kinematic bodies never do, so their poses need no reading back.
-  bool movedInLastStep(BodyId id) const;
+  // The bodies that moved by themselves during the last step that ran, in id order: the dynamic
+  // bodies awake in it. Sleeping, static and kinematic bodies never do, so their poses need no
+  // reading back. Valid until the next step; a body removed meanwhile no longer resolves.
+  std::span<const BodyId> movedBodies() const;
 
   // Pairs that began during the last step, each once. Valid until the next step; a caller that
   // disables or removes bodies while walking it skips entries whose body is no longer enabled.

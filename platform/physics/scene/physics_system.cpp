@@ -38,8 +38,15 @@ void PhysicsSystem::setLayersMeet(int a, int b, bool meet) {
 
 void PhysicsSystem::add(Collider& c) {
   if (!c.body_.isNone() && physics_.contains(c.body_)) {
+    // A disabled body is not synced: it enters the world where its transform is now.
+    Transform& t = c.transform();
+    if (t.lossyScale() != c.builtScale_) {
+      c.refresh();
+      return;
+    }
+    physics_.setPose(c.body_, t.position(), t.rotation());
+    c.syncedVersion_ = t.version();
     physics_.setEnabled(c.body_, true);
-    c.syncedVersion_ = UINT32_MAX;
     // Switched back on, a moving body starts as a new one would: still, or at the velocity last set.
     if (const Rigidbody* rb = c.builtWith_.get(); rb && physics_.motion(c.body_) == Motion::Dynamic) {
       physics_.stop(c.body_);
@@ -65,6 +72,7 @@ void PhysicsSystem::add(Collider& c) {
     d.continuous = rb->continuous;
   }
   c.body_ = physics_.addBody(d);
+  c.addedAt_ = ++added_;
   if (rb && d.motion == Motion::Dynamic && rb->pendingVelocity_ != glm::vec3(0.0f)) physics_.setVelocity(c.body_, rb->pendingVelocity_);
   c.builtScale_ = t.lossyScale();
   c.syncedVersion_ = t.version();
@@ -79,7 +87,6 @@ void PhysicsSystem::add(Collider& c) {
   }
   colliders_.push_back(&c);
   byLayer_[c.bodyLayer_].push_back(&c);
-  if (rb) withRigidbody_.push_back(&c);
   if (bySlot_.size() <= c.body_.index) bySlot_.resize(c.body_.index + 1, nullptr);
   bySlot_[c.body_.index] = &c;
 }
@@ -94,13 +101,12 @@ void PhysicsSystem::remove(Collider& c) {
   c.builtWith_ = nullptr;
   forget(colliders_, c);
   forget(byLayer_[c.bodyLayer_], c);
-  forget(withRigidbody_, c);
 }
 
 void PhysicsSystem::syncTransform(Collider& c) {
   if (c.body_.isNone()) return;
   Transform& t = c.transform();
-  if (t.version() == c.syncedVersion_) return;
+  if (t.version() == c.syncedVersion_ || !physics_.isEnabled(c.body_)) return;
   if (t.lossyScale() != c.builtScale_) {
     c.refresh();  // a new shape: rebuilt at the new pose
     return;
@@ -151,8 +157,12 @@ void PhysicsSystem::dispatch(Collider& self, Collider& other) {
 void PhysicsSystem::step() {
   syncTransforms(kAllLayers);
   if (physics_.step(world_.time().deltaTime()) == 0) return;
-  for (Collider* c : withRigidbody_) {
-    if (!physics_.movedInLastStep(c->body_)) continue;
+  // In the order the colliders were added, as a parent's body is before its children's.
+  moved_.clear();
+  for (BodyId body : physics_.movedBodies())
+    if (Collider* c = colliderOf(body)) moved_.push_back(c);
+  std::sort(moved_.begin(), moved_.end(), [](const Collider* a, const Collider* b) { return a->addedAt_ < b->addedAt_; });
+  for (Collider* c : moved_) {
     const Pose p = physics_.pose(c->body_);
     Transform& t = c->transform();
     t.setPosition(p.position);

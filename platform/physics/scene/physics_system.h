@@ -62,8 +62,9 @@ class PhysicsSystem {
   // OnDestroy (which every destruction of an awoken component calls), so the pointers never dangle.
   std::vector<Collider*> colliders_;
   std::vector<Collider*> byLayer_[32];  // the same colliders, by their body's layer
-  std::vector<Collider*> withRigidbody_;  // those made with a rigid body: the only ones that can move by themselves
   std::vector<Collider*> bySlot_;  // by their body's slot in the physics world
+  std::uint64_t added_ = 0;  // colliders given a body so far
+  std::vector<Collider*> moved_;
   std::uint32_t layerMasks_[32];
   std::vector<BodyId> scratch_;
   std::vector<Collider*> colliderScratch_;

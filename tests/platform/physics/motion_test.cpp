@@ -45,12 +45,12 @@ TEST(PhysicsMotion, ABodyBrakedEveryFrameComesToRestAndWakesWhenSetMoving) {
   EXPECT_EQ(world.velocity(loot), glm::vec3(0.0f));
   world.step(1.0f);
   EXPECT_EQ(world.pose(loot).position, rested);
-  EXPECT_FALSE(world.movedInLastStep(loot)) << "a resting body's pose needs no reading back";
+  EXPECT_TRUE(world.movedBodies().empty()) << "a resting body's pose needs no reading back";
 
   world.setVelocity(loot, {0.0f, 3.0f, 0.0f});
   world.step(0.2f);
   EXPECT_GT(world.pose(loot).position.y, rested.y + 0.1f);
-  EXPECT_TRUE(world.movedInLastStep(loot));
+  EXPECT_EQ(std::vector<BodyId>(world.movedBodies().begin(), world.movedBodies().end()), std::vector<BodyId>{loot});
 }
 
 // Only bodies that move by themselves report moving: posing a static or kinematic body moves it,
@@ -62,20 +62,13 @@ TEST(PhysicsMotion, OnlyDynamicBodiesAwakeInTheStepReportMoving) {
   const BodyId falling = world.addBody(boxAt({2.0f, 3.0f, 0.0f}, glm::vec3(0.25f), Motion::Dynamic));
   BodyDesc parked = boxAt({4.0f, 3.0f, 0.0f}, glm::vec3(0.25f), Motion::Dynamic);
   parked.enabled = false;
-  const BodyId pooled = world.addBody(parked);
-  EXPECT_FALSE(world.movedInLastStep(falling)) << "no step has run";
+  world.addBody(parked);
+  EXPECT_TRUE(world.movedBodies().empty()) << "no step has run";
 
   world.setPose(carried, {0.0f, 3.5f, 0.0f}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
   world.setPose(ground, {0.0f, -0.6f, 0.0f}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
   world.step(1.0f / 60.0f);
-  const struct {
-    BodyId body;
-    bool moved;
-  } cases[] = {{ground, false}, {carried, false}, {falling, true}, {pooled, false}};
-  for (const auto& c : cases) EXPECT_EQ(world.movedInLastStep(c.body), c.moved) << "body " << c.body.index;
-
-  world.removeBody(falling);
-  EXPECT_FALSE(world.movedInLastStep(falling)) << "a removed body's id reads as not moving";
+  EXPECT_EQ(std::vector<BodyId>(world.movedBodies().begin(), world.movedBodies().end()), std::vector<BodyId>{falling});
 }
 
 TEST(PhysicsMotion, PoseKeepsTheColliderCentreInTheBodysFrame) {

@@ -104,7 +104,8 @@ TEST_F(PhysicsScene, RaycastAtOneLayerSeesThatLayersMovesAtOnceAndTheStepSyncsTh
   EXPECT_NEAR(hit->distance, 4.5f, 1e-3);
 }
 
-// A pooled object switched off and on keeps its body, and starts still, as a new body would.
+// A pooled object switched off and on keeps its body, and starts still, as a new body would, where
+// it was put while it was off; nothing writes onto it meanwhile.
 TEST_F(PhysicsScene, AMovingObjectSwitchedOffAndOnKeepsItsBodyAndStartsStill) {
   GameObject* brick = world.CreateObject("brick");
   auto* rb = brick->AddComponent<Rigidbody>();
@@ -114,8 +115,12 @@ TEST_F(PhysicsScene, AMovingObjectSwitchedOffAndOnKeepsItsBodyAndStartsStill) {
   run(30);
   const BodyId before = box->body();
   brick->SetActive(false);
+  brick->transform().setPosition({5, 0, 0});
+  run(2);
+  EXPECT_EQ(brick->transform().position(), glm::vec3(5, 0, 0));
   brick->SetActive(true);
   EXPECT_EQ(box->body(), before);
+  EXPECT_NEAR(physics.bodies().pose(box->body()).position.x, 5.0f, 1e-5);
   EXPECT_EQ(physics.bodies().velocity(box->body()), glm::vec3(0.0f));
   const float z = brick->transform().position().z;
   rb->setVelocity({0, 0, 6});
