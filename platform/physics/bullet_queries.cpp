@@ -1,5 +1,7 @@
 #include "platform/physics/bullet_queries.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+
 namespace engine {
 
 bool LayerPairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
@@ -29,7 +31,23 @@ struct PenetrationProbe : btCollisionWorld::ContactResultCallback {
 };
 }  // namespace
 
+// A round shape's core is its centre (a sphere) or its axis (a capsule), and its margin is its radius;
+// a box's core is the box shrunk by its margin. Two shapes overlap when their cores are no further
+// apart than their margins together: one run of GJK, without the manifold, penetration depth and
+// extra contact points the library's pair test builds. Two boxes keep the library's exact box test,
+// as does a pair GJK cannot settle.
 bool overlapsNow(btCollisionWorld& world, btCollisionObject* a, btCollisionObject* b) {
+  const auto* shapeA = static_cast<const btConvexShape*>(a->getCollisionShape());
+  const auto* shapeB = static_cast<const btConvexShape*>(b->getCollisionShape());
+  const bool twoBoxes = shapeA->getShapeType() == BOX_SHAPE_PROXYTYPE && shapeB->getShapeType() == BOX_SHAPE_PROXYTYPE;
+  if (!twoBoxes) {
+    const btTransform& poseA = a->getWorldTransform();
+    const btTransform& poseB = b->getWorldTransform();
+    btGjkEpaSolver2::sResults result;
+    if (btGjkEpaSolver2::Distance(shapeA, poseA, shapeB, poseB, poseB.getOrigin() - poseA.getOrigin(), result))
+      return result.distance <= shapeA->getMargin() + shapeB->getMargin();
+    if (result.status == btGjkEpaSolver2::sResults::Penetrating) return true;
+  }
   PenetrationProbe probe;
   world.contactPairTest(a, b, probe);
   return probe.overlapping;

@@ -105,6 +105,42 @@ BoxAndSphere triggerAndKinematicSphere() {
 }
 
 // A body enabled again while it overlaps begins again: its pairs were forgotten when it was disabled.
+// Every pairing of shapes side by side along x: a hundredth apart begins nothing, a hundredth of
+// overlap begins the contact. `reach` is each shape's extent along x (a capsule stands along y).
+TEST(PhysicsTriggerShapes, BeginAtAHundredthOfOverlapAndNotAHundredthApart) {
+  const struct {
+    const char* name;
+    ColliderShape still;
+    float stillReach;
+    ColliderShape mover;
+    float moverReach;
+  } cases[] = {
+      {"sphere and sphere", SphereShape{0.5f}, 0.5f, SphereShape{0.25f}, 0.25f},
+      {"box and sphere", BoxShape{{1.0f, 2.0f, 3.0f}}, 1.0f, SphereShape{0.25f}, 0.25f},
+      {"box and capsule", BoxShape{{1.0f, 2.0f, 3.0f}}, 1.0f, CapsuleShape{0.45f, 2.0f}, 0.45f},
+      {"capsule and capsule", CapsuleShape{1.1f, 2.2f}, 1.1f, CapsuleShape{0.45f, 2.0f}, 0.45f},
+      {"capsule and sphere", CapsuleShape{1.1f, 2.2f}, 1.1f, SphereShape{0.25f}, 0.25f},
+      {"box and box", BoxShape{{1.0f, 2.0f, 3.0f}}, 1.0f, BoxShape{{0.45f, 0.5f, 0.5f}}, 0.45f},
+  };
+  for (const auto& c : cases)
+    for (const float gap : {0.01f, -0.01f}) {
+      PhysicsWorld world;
+      BodyDesc still;
+      still.shape = c.still;
+      still.trigger = true;
+      BodyDesc mover;
+      mover.shape = c.mover;
+      mover.motion = Motion::Kinematic;
+      mover.position = kOutside;
+      const BodyId a = world.addBody(still);
+      const BodyId b = world.addBody(mover);
+      world.step(kFrame);
+      world.setPose(b, {c.stillReach + c.moverReach + gap, 0.0f, 0.0f}, kUpright);
+      world.step(kFrame);
+      EXPECT_EQ(beginsBetween(world, a, b), gap < 0.0f ? 1 : 0) << c.name << ", gap " << gap;
+    }
+}
+
 TEST(PhysicsContactLifetime, DisabledBodyReportsNothingAndBeginsAfreshWhenEnabled) {
   BoxAndSphere pair = triggerAndKinematicSphere();
   pair.world.setEnabled(pair.sphere, false);
