@@ -59,6 +59,29 @@ struct SweepStart {
   btVector3 origin;
 };
 
+// The library's world with two of its per-step walks over every body narrowed to what they find
+// here: no body has a motion state to update, and only the kinematic bodies not at rest save their
+// motion (the library looks for them among all bodies).
+class SteppedWorld : public btDiscreteDynamicsWorld {
+ public:
+  SteppedWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+               btCollisionConfiguration* configuration, const std::vector<Slot>& slots,
+               const std::vector<std::uint32_t>& kinematicSlots)
+      : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration),
+        slots_(slots),
+        kinematicSlots_(kinematicSlots) {}
+
+  void saveKinematicState(btScalar timeStep) override {
+    for (const std::uint32_t index : kinematicSlots_)
+      if (const Slot& slot = slots_[index]; !slot.resting) slot.body->saveKinematicState(timeStep);
+  }
+  void synchronizeMotionStates() override {}
+
+ private:
+  const std::vector<Slot>& slots_;
+  const std::vector<std::uint32_t>& kinematicSlots_;
+};
+
 }  // namespace
 
 struct PhysicsWorld::Impl {
@@ -67,13 +90,13 @@ struct PhysicsWorld::Impl {
   LayerPairFilter pairFilter;
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 
   std::vector<Slot> slots = std::vector<Slot>(1);  // slot 0 stands for "none"
   std::vector<std::uint32_t> freeSlots;
   // Enabled bodies by motion: the only ones a step has to look at.
   std::vector<std::uint32_t> dynamicSlots;
   std::vector<std::uint32_t> kinematicSlots;
+  SteppedWorld world{&dispatcher, &broadphase, &solver, &configuration, slots, kinematicSlots};
   std::uint64_t stepCount = 0;
   std::vector<BodyId> moved;  // the dynamic bodies awake in the last step, in slot order
 
