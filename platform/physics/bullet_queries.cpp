@@ -31,23 +31,21 @@ struct PenetrationProbe : btCollisionWorld::ContactResultCallback {
 };
 }  // namespace
 
-// A round shape's core is its centre (a sphere) or its axis (a capsule), and its margin is its radius;
-// a box's core is the box shrunk by its margin. Two shapes overlap when their cores are no further
-// apart than their margins together: one run of GJK, without the manifold, penetration depth and
-// extra contact points the library's pair test builds. Two boxes keep the library's exact box test,
-// as does a pair GJK cannot settle.
+// A shape is a core grown by its margin: a sphere's core is its centre and a capsule's its axis (the
+// margin is the radius), a box's core is the box shrunk by its margin, as the library's own pair
+// test sees them. Two shapes overlap when their cores are no further apart than their margins
+// together: one run of GJK, without the manifold, penetration depth and perturbed extra points the
+// library's pair test builds for an answer that is only yes or no. A pair GJK cannot settle takes
+// the library's test.
 bool overlapsNow(btCollisionWorld& world, btCollisionObject* a, btCollisionObject* b) {
   const auto* shapeA = static_cast<const btConvexShape*>(a->getCollisionShape());
   const auto* shapeB = static_cast<const btConvexShape*>(b->getCollisionShape());
-  const bool twoBoxes = shapeA->getShapeType() == BOX_SHAPE_PROXYTYPE && shapeB->getShapeType() == BOX_SHAPE_PROXYTYPE;
-  if (!twoBoxes) {
-    const btTransform& poseA = a->getWorldTransform();
-    const btTransform& poseB = b->getWorldTransform();
-    btGjkEpaSolver2::sResults result;
-    if (btGjkEpaSolver2::Distance(shapeA, poseA, shapeB, poseB, poseB.getOrigin() - poseA.getOrigin(), result))
-      return result.distance <= shapeA->getMargin() + shapeB->getMargin();
-    if (result.status == btGjkEpaSolver2::sResults::Penetrating) return true;
-  }
+  const btTransform& poseA = a->getWorldTransform();
+  const btTransform& poseB = b->getWorldTransform();
+  btGjkEpaSolver2::sResults result;
+  if (btGjkEpaSolver2::Distance(shapeA, poseA, shapeB, poseB, poseB.getOrigin() - poseA.getOrigin(), result))
+    return result.distance <= shapeA->getMargin() + shapeB->getMargin();
+  if (result.status == btGjkEpaSolver2::sResults::Penetrating) return true;
   PenetrationProbe probe;
   world.contactPairTest(a, b, probe);
   return probe.overlapping;
