@@ -11,8 +11,6 @@ namespace engine {
 
 namespace {
 
-std::uint64_t packId(ObjectId id) { return (std::uint64_t(id.index) << 32) | id.generation; }
-
 void forget(std::vector<Collider*>& list, const Collider& c) {
   if (const auto it = std::find(list.begin(), list.end(), &c); it != list.end()) list.erase(it);
 }
@@ -64,7 +62,6 @@ void PhysicsSystem::add(Collider& c) {
   d.trigger = c.isTrigger;
   d.layer = c.gameObject().layer();
   d.mask = maskOf(d.layer);
-  d.userValue = packId(c.id());
   if (rb) {
     d.motion = rb->isKinematic ? Motion::Kinematic : Motion::Dynamic;
     d.mass = rb->mass;
