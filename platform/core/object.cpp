@@ -6,13 +6,15 @@ Object::Object() : id_(ObjectTable::add(this)) {}
 
 Object::~Object() { ObjectTable::remove(id_); }
 
-std::vector<ObjectTable::Slot>& ObjectTable::slots() {
+// Both tables are only reached from this file; defined inline so that the lookups a frame makes
+// through handles (thousands) pay no call for them.
+inline std::vector<ObjectTable::Slot>& ObjectTable::slots() {
   // Slot 0 stays empty so that a default id never resolves.
   static std::vector<Slot> table(1);
   return table;
 }
 
-std::vector<std::uint32_t>& ObjectTable::freeSlots() {
+inline std::vector<std::uint32_t>& ObjectTable::freeSlots() {
   static std::vector<std::uint32_t> free;
   return free;
 }
@@ -40,9 +42,10 @@ void ObjectTable::remove(ObjectId id) {
   freeSlots().push_back(id.index);
 }
 
+// Slot 0 never holds an object, so the none id needs no test of its own.
 Object* ObjectTable::resolve(ObjectId id) {
   const auto& table = slots();
-  if (id.index == 0 || id.index >= table.size()) return nullptr;
+  if (id.index >= table.size()) return nullptr;
   const Slot& slot = table[id.index];
   return slot.generation == id.generation ? slot.object : nullptr;
 }
