@@ -6,15 +6,13 @@ Object::Object() : id_(ObjectTable::add(this)) {}
 
 Object::~Object() { ObjectTable::remove(id_); }
 
-// Both tables are only reached from this file; defined inline so that the lookups a frame makes
-// through handles (thousands) pay no call for them.
-inline std::vector<ObjectTable::Slot>& ObjectTable::slots() {
+std::vector<ObjectTable::Slot>& ObjectTable::slots() {
   // Slot 0 stays empty so that a default id never resolves.
   static std::vector<Slot> table(1);
   return table;
 }
 
-inline std::vector<std::uint32_t>& ObjectTable::freeSlots() {
+std::vector<std::uint32_t>& ObjectTable::freeSlots() {
   static std::vector<std::uint32_t> free;
   return free;
 }
@@ -42,9 +40,10 @@ void ObjectTable::remove(ObjectId id) {
   freeSlots().push_back(id.index);
 }
 
-// Slot 0 never holds an object, so the none id needs no test of its own.
+// The lookup behind every handle, thousands a frame: the table is reached through a reference
+// kept here, not a call, and slot 0 never holds an object, so the none id needs no test of its own.
 Object* ObjectTable::resolve(ObjectId id) {
-  const auto& table = slots();
+  static const std::vector<Slot>& table = slots();
   if (id.index >= table.size()) return nullptr;
   const Slot& slot = table[id.index];
   return slot.generation == id.generation ? slot.object : nullptr;
