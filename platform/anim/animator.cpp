@@ -1,6 +1,7 @@
 #include "platform/anim/animator.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 
 #include <spdlog/spdlog.h>
@@ -19,10 +20,35 @@ float advanceClock(const FigureMotion& motion, float time, float dt) {
   return motion.duration > 0.0f ? std::min(next, motion.duration) : next;
 }
 
+// Figures made together play their states in step (a road's pickups all idle from the level's
+// build), so a frame asks for the same few poses many times. A pose is a pure function of its
+// motion, style and time: the last few made are kept and handed out again.
+class PoseMemo {
+ public:
+  FigurePose poseOf(const FigureMotion& motion, float time, const MotionStyle& style) {
+    for (const Entry& e : entries_)
+      if (e.motion == &motion && e.style == &style && e.time == time) return e.pose;
+    Entry& e = entries_[next_];
+    next_ = (next_ + 1) % entries_.size();
+    e = {&motion, &style, time, {}};
+    motion.pose(time, style, e.pose);
+    return e.pose;
+  }
+
+ private:
+  struct Entry {
+    const FigureMotion* motion = nullptr;
+    const MotionStyle* style = nullptr;
+    float time = 0.0f;
+    FigurePose pose{};
+  };
+  std::array<Entry, 8> entries_{};
+  std::size_t next_ = 0;
+};
+
 FigurePose poseOf(const FigureMotion& motion, float time, const MotionStyle& style) {
-  FigurePose pose{};
-  motion.pose(time, style, pose);
-  return pose;
+  static PoseMemo memo;
+  return memo.poseOf(motion, time, style);
 }
 
 }  // namespace

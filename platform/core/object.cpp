@@ -40,9 +40,11 @@ void ObjectTable::remove(ObjectId id) {
   freeSlots().push_back(id.index);
 }
 
+// The lookup behind every handle, thousands a frame: the table is reached through a reference
+// kept here, not a call, and slot 0 never holds an object, so the none id needs no test of its own.
 Object* ObjectTable::resolve(ObjectId id) {
-  const auto& table = slots();
-  if (id.index == 0 || id.index >= table.size()) return nullptr;
+  static const std::vector<Slot>& table = slots();
+  if (id.index >= table.size()) return nullptr;
   const Slot& slot = table[id.index];
   return slot.generation == id.generation ? slot.object : nullptr;
 }

@@ -139,3 +139,29 @@ TEST_F(FigureWorld, TheChestLidSwingsPastOpenAndSettles) {
 }
 
 }  // namespace
+
+// Figures made in the same frame play in step, so their poses are made once and shared: a figure
+// of another kind, or in another state, at the same moment must still get its own pose.
+TEST_F(FigureWorld, FiguresInStepEachPoseAsTheyWouldAlone) {
+  struct Member {
+    const char* templateFile;
+    const char* state;
+  };
+  const std::vector<Member> squad{{"templates/stickman.json", "idle"}, {"templates/giant.json", "idle"},
+                                  {"templates/stickman.json", "run"},  {"templates/boss.json", "idle"},
+                                  {"templates/giant.json", "run"},     {"templates/stickman.json", "idle"}};
+  std::vector<RigSnapshot> alone;
+  for (const Member& m : squad) {
+    GameObject* figure = spawn(m.templateFile);
+    play(*figure, m.state, 0.35f);
+    alone.push_back(snapshot(*figure));
+    world.Destroy(figure);
+    run(kFrame);
+  }
+  std::vector<GameObject*> together;
+  for (const Member& m : squad) together.push_back(spawn(m.templateFile));
+  for (std::size_t i = 0; i < squad.size(); ++i) together[i]->GetComponent<Animator>()->Play(squad[i].state);
+  run(0.35f);
+  for (std::size_t i = 0; i < squad.size(); ++i)
+    EXPECT_EQ(snapshot(*together[i]).differenceTo(alone[i]), 0.0f) << squad[i].templateFile << " " << squad[i].state;
+}
