@@ -115,6 +115,8 @@ void GameRuntime::frame(float dt) {
   parts_->facilities.collect(*parts_->world);
   suspension.drawOverlay(parts_->facilities.frame, parts_->facilities.screenSize());
   parts_->facilities.present();
+  // After the frame is shown, so the first frame does not wait for sounds nobody plays yet.
+  parts_->facilities.sounds.synthesizeNext();
 }
 
 void GameRuntime::handleWindowEvent(const engine::WindowEvent& e) {

@@ -26,7 +26,7 @@ cc -O2 -o "$work/bare_window" "$here/bare_window.c" $(pkg-config --cflags --libs
 cc -O2 -shared -fPIC -o "$work/first_frame_probe.so" "$here/first_frame_probe.c" -ldl
 mkdir -p "$work/xdg/cache" "$work/xdg/data" "$work/xdg/state" "$work/xdg/config"
 
-# One start; prints "milliseconds peak_kib".
+# One start; prints "milliseconds peak_kib cpu_milliseconds".
 start() {
   rm -f "$work/probe.out"
   FIRST_FRAME_OUT="$work/probe.out" XDG_CACHE_HOME="$work/xdg/cache" XDG_DATA_HOME="$work/xdg/data" \
@@ -55,9 +55,14 @@ read -r bmin bmed bmax < <(cut -d' ' -f1 "$work/bare.txt" | summary)
 read -r gmin gmed gmax < <(cut -d' ' -f1 "$work/game.txt" | summary)
 read -r _ brss _ < <(cut -d' ' -f2 "$work/bare.txt" | summary)
 read -r _ grss _ < <(cut -d' ' -f2 "$work/game.txt" | summary)
-printf 'first frame (ms, min/median/max of %d, core %s)\n' "$runs" "$cpu"
-printf '  bare window  %7.1f %7.1f %7.1f   peak RSS %6.1f MiB\n' "$bmin" "$bmed" "$bmax" "$(awk "BEGIN{print $brss/1024}")"
-printf '  squadgun     %7.1f %7.1f %7.1f   peak RSS %6.1f MiB\n' "$gmin" "$gmed" "$gmax" "$(awk "BEGIN{print $grss/1024}")"
-printf '  squadgun, empty cache folder: %.1f ms, peak RSS %.1f MiB\n' "${first% *}" "$(awk "BEGIN{print ${first#* }/1024}")"
-awk -v g="$gmed" -v b="$bmed" -v gr="$grss" -v br="$brss" \
-  'BEGIN { printf "ratio of medians: time %.2fx, peak RSS %.2fx\n", g / b, gr / br }'
+read -r bcmin bcmed bcmax < <(cut -d' ' -f3 "$work/bare.txt" | summary)
+read -r gcmin gcmed gcmax < <(cut -d' ' -f3 "$work/game.txt" | summary)
+printf 'first frame (ms, min/median/max of %d, core %s; then the processor time to it)\n' "$runs" "$cpu"
+printf '  bare window  %7.1f %7.1f %7.1f   peak RSS %6.1f MiB   cpu %6.1f %6.1f %6.1f\n' "$bmin" "$bmed" "$bmax" \
+  "$(awk "BEGIN{print $brss/1024}")" "$bcmin" "$bcmed" "$bcmax"
+printf '  squadgun     %7.1f %7.1f %7.1f   peak RSS %6.1f MiB   cpu %6.1f %6.1f %6.1f\n' "$gmin" "$gmed" "$gmax" \
+  "$(awk "BEGIN{print $grss/1024}")" "$gcmin" "$gcmed" "$gcmax"
+printf '  squadgun, empty cache folder: %.1f ms, peak RSS %.1f MiB\n' "$(cut -d' ' -f1 <<<"$first")" \
+  "$(awk "BEGIN{print $(cut -d' ' -f2 <<<"$first")/1024}")"
+awk -v g="$gmed" -v b="$bmed" -v gr="$grss" -v br="$brss" -v gc="$gcmed" -v bc="$bcmed" \
+  'BEGIN { printf "ratio of medians: time %.2fx, peak RSS %.2fx, processor time %.2fx\n", g / b, gr / br, gc / bc }'

@@ -64,17 +64,39 @@ SoundLibrary SoundLibrary::parse(std::string_view text, const std::string& fileN
     const SoundDataLocation where = top.child(id);
     if (id.empty()) where.fail("a sound id must not be empty");
     if (entry.is_object() && entry.contains("wav")) {
-      library.clips_.emplace(id, loadWavEntry(entry, where, wavDir));
+      library.clips_.emplace(id, Entry{loadWavEntry(entry, where, wavDir), std::nullopt});
     } else {
-      library.clips_.emplace(id, synthesizeClip(readSoundDescription(entry, where)));
+      library.clips_.emplace(id, Entry{Clip{}, readSoundDescription(entry, where)});
     }
+  }
+  for (auto& [id, entry] : library.clips_) {
+    if (entry.unmade) library.pending_.push_back(&entry);
   }
   return library;
 }
 
+void SoundLibrary::make(Entry& entry) {
+  if (!entry.unmade) return;
+  entry.clip = synthesizeClip(*entry.unmade);
+  entry.unmade.reset();
+}
+
 const Clip* SoundLibrary::find(std::string_view id) const {
   auto it = clips_.find(id);
-  return it == clips_.end() ? nullptr : &it->second;
+  if (it == clips_.end()) return nullptr;
+  make(it->second);
+  return &it->second.clip;
+}
+
+bool SoundLibrary::synthesizeNext() {
+  while (!pending_.empty()) {
+    Entry* entry = pending_.back();
+    pending_.pop_back();
+    if (!entry->unmade) continue;  // made by find() meanwhile
+    make(*entry);
+    return !pending_.empty();
+  }
+  return false;
 }
 
 std::vector<std::string> SoundLibrary::ids() const {

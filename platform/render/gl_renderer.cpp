@@ -10,6 +10,7 @@
 #include "platform/render/gl/gl_surface.h"
 #include "platform/render/gl/gl_textures.h"
 #include "platform/render/gl/mesh_pass.h"
+#include "platform/render/gl/resolve_pass.h"
 #include "platform/render/gl/sky_pass.h"
 #include "platform/render/gl/sprite_pass.h"
 #include "platform/render/glyph_atlas.h"
@@ -28,14 +29,18 @@ struct GlRenderer::Gl {
         sky(options.cacheDir),
         meshes(options.cacheDir),
         sprites(font, atlas, options.cacheDir),
+        resolver(samples > 0 && gl::multisampleTexturesSupported()
+                     ? std::make_unique<gl::ResolvePass>(options.cacheDir)
+                     : nullptr),
         samples(samples),
-        screen(drawable.x, drawable.y, samples) {}
+        screen(drawable.x, drawable.y, samples, resolver.get()) {}
 
   gl::Textures textures;
   GlyphAtlas atlas;
   gl::SkyPass sky;
   gl::MeshPass meshes;
   gl::SpritePass sprites;
+  std::unique_ptr<gl::ResolvePass> resolver;  // none without multisampling or multisampled textures
   int samples;
   gl::Surface screen;
   std::vector<Target> targets;  // by id - 1; no surface once destroyed
@@ -81,8 +86,7 @@ void GlRenderer::render(const RenderFrame& frame) {
   gl_->screen.resize(drawable.x, drawable.y);
   countFrame(frame);
   gl_->draw(frame, gl_->screen, false, meshes(), stats_);
-  gl_->screen.resolve();
-  gl_->screen.copyToWindow(drawable);
+  gl_->screen.present(drawable);
   gl_->drewScreen = true;
   gl_->atlas.saveCache();  // before the frame is shown, so even a start ended at its first frame keeps it
 }
@@ -121,7 +125,7 @@ int GlRenderer::msaaSamples() const { return gl_->samples; }
 std::string GlRenderer::glVersion() const { return reinterpret_cast<const char*>(glGetString(GL_VERSION)); }
 
 RenderTargetId GlRenderer::createRenderTarget(int width, int height) {
-  auto surface = std::make_unique<gl::Surface>(width, height, gl_->samples);
+  auto surface = std::make_unique<gl::Surface>(width, height, gl_->samples, gl_->resolver.get());
   const TextureId texture = gl_->textures.lend(surface->colorTexture(), surface->size());
   gl_->targets.push_back({std::move(surface), texture});
   return RenderTargetId{std::uint32_t(gl_->targets.size())};

@@ -1,7 +1,8 @@
 #pragma once
 // The OpenGL 3.3 core renderer. Frames are drawn, multisampled where the GL allows, into a surface
-// of the window's drawable size and copied to the window; screenshots and readPixel read that
-// surface, so they work before or after Window::present(). The window must outlive the renderer.
+// of the window's drawable size and shown in the window (resolved straight into it where the GL has
+// multisampled textures); screenshots and readPixel read that surface, resolved, so they work before
+// or after Window::present(). The window must outlive the renderer.
 #include <memory>
 #include <string>
 

@@ -77,10 +77,11 @@ const AtlasGlyph& GlyphAtlas::glyph(char32_t codepoint) {
   return glyphs_.emplace(codepoint, pack(codepoint)).first->second;
 }
 
-bool GlyphAtlas::takeChanged() {
-  const bool changed = changed_;
-  changed_ = false;
-  return changed;
+GlyphAtlas::ChangedRows GlyphAtlas::takeChanged() {
+  const ChangedRows rows{changedFirst_, std::max(changedEnd_ - changedFirst_, 0)};
+  changedFirst_ = kSize;
+  changedEnd_ = 0;
+  return rows;
 }
 
 // Shelf packing: glyphs left to right on rows as tall as their tallest, one pixel apart.
@@ -115,7 +116,8 @@ AtlasGlyph GlyphAtlas::pack(char32_t codepoint) {
   glyph.visible = true;
   shelfX_ += bitmap.width + 1;
   shelfHeight_ = std::max(shelfHeight_, bitmap.height);
-  changed_ = true;
+  changedFirst_ = std::min(changedFirst_, shelfY_);
+  changedEnd_ = std::max(changedEnd_, shelfY_ + bitmap.height);
   return glyph;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Distance-field glyphs packed into one square single-channel picture, rendered on first use.
-// The GPU copy is refreshed by whoever owns it when takeChanged() says so.
+// The GPU copy is refreshed by whoever owns it, in the rows takeChanged() names.
 // With a cache file, the fields rendered by earlier starts (of this build, with this font file)
 // are read from it instead of being rendered again; saveCache() writes the file when new ones were
 // rendered since. The cache changes nothing drawn: a glyph is packed when first used, as without it.
@@ -34,8 +34,13 @@ class GlyphAtlas {
 
   const AtlasGlyph& glyph(char32_t codepoint);
   const std::vector<std::uint8_t>& pixels() const { return pixels_; }
-  // True once after glyphs were added.
-  bool takeChanged();
+  // The rows glyphs were added to since the last call (none: count 0), so a copy elsewhere need
+  // refresh only those.
+  struct ChangedRows {
+    int first = 0, count = 0;
+    explicit operator bool() const { return count > 0; }
+  };
+  ChangedRows takeChanged();
   // Writes the cache file when fields were rendered since it was read or last written.
   void saveCache();
 
@@ -51,7 +56,7 @@ class GlyphAtlas {
   std::vector<std::uint8_t> pixels_;
   std::unordered_map<char32_t, AtlasGlyph> glyphs_;
   int shelfX_ = 1, shelfY_ = 1, shelfHeight_ = 0;
-  bool changed_ = false;
+  int changedFirst_ = kSize, changedEnd_ = 0;  // rows [first, end) changed since takeChanged()
   bool fullReported_ = false;
 };
 

@@ -5,12 +5,12 @@
 
 #include <spdlog/spdlog.h>
 
-#include "platform/render/svg_image.h"
 #include "platform/render/text_layout.h"
 
 namespace engine {
 
-Renderer::Renderer(const RendererOptions& options) : font_(std::make_unique<Font>(options.font)) {}
+Renderer::Renderer(const RendererOptions& options)
+    : font_(std::make_unique<Font>(options.font)), svgRasters_(options.cacheDir) {}
 
 Renderer::~Renderer() = default;
 
@@ -31,7 +31,7 @@ TextureId Renderer::loadSvg(const std::filesystem::path& path, int widthPx, int 
   if (auto file = svgCache_.find(path); file != svgCache_.end()) {
     if (auto it = file->second.find(size); it != file->second.end()) return it->second;
   }
-  const SvgResult svg = rasteriseSvg(path, widthPx, heightPx);
+  const SvgResult svg = svgRasters_.raster(path, widthPx, heightPx);
   if (!svg.ok()) {
     spdlog::error("{}", svg.error);
     return {};

@@ -16,6 +16,7 @@
 #include "platform/render/font.h"
 #include "platform/render/image.h"
 #include "platform/render/mesh_library.h"
+#include "platform/render/svg_raster_cache.h"
 #include "platform/render/render_frame.h"
 
 namespace engine {
@@ -64,8 +65,9 @@ class Renderer {
 
   // From straight-alpha RGBA8 rows, top row first.
   TextureId createTexture(std::span<const std::uint8_t> rgba, int width, int height);
-  // Rasterised once per (path, size); a missing or unreadable file logs a line naming it and
-  // gives none, which draws as plain colour.
+  // Rasterised once per (path, size), or read from the cache folder where an earlier start kept it
+  // (svg_raster_cache.h); a missing or unreadable file logs a line naming it and gives none, which
+  // draws as plain colour.
   TextureId loadSvg(const std::filesystem::path& path, int widthPx, int heightPx);
   void destroyTexture(TextureId texture);
   virtual glm::ivec2 textureSize(TextureId texture) const = 0;
@@ -86,6 +88,7 @@ class Renderer {
  private:
   MeshLibrary meshes_;
   std::unique_ptr<Font> font_;
+  SvgRasterCache svgRasters_;
   // Rasters by file (as named by the caller) and pixel size.
   std::map<std::filesystem::path, std::map<std::pair<int, int>, TextureId>> svgCache_;
 };

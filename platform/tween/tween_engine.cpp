@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <new>
 
 #include "platform/tween/node.h"
 
@@ -50,14 +52,31 @@ TweenEngine::TweenEngine() : defaultEaseFunction_(easeFunction(Ease::OutQuad)), 
   pools_[1].freeHead = kNil;
 }
 
+// Room for kChunkSize records, each made when first handed out: room asked for and never used is
+// never written, so it takes address space but no memory.
+struct TweenEngine::Chunk {
+  static_assert(alignof(Node) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+  Chunk() : nodes(static_cast<Node*>(::operator new(sizeof(Node) * kChunkSize))) {}
+  ~Chunk() {
+    std::destroy_n(nodes, made);
+    ::operator delete(nodes);
+  }
+  Chunk(const Chunk&) = delete;
+  Chunk& operator=(const Chunk&) = delete;
+
+  Node* nodes;
+  std::uint32_t made = 0;  // records made, from the first
+};
+
 TweenEngine::~TweenEngine() = default;
 
 TweenEngine::Node& TweenEngine::node(std::uint32_t index) const {
-  return chunks_[index >> kChunkShift][index & (kChunkSize - 1)];
+  return chunks_[index >> kChunkShift]->nodes[index & (kChunkSize - 1)];
 }
 
 TweenEngine::Node* TweenEngine::resolve(std::uint32_t index, std::uint32_t generation) const {
-  if ((index >> kChunkShift) >= chunks_.size()) return nullptr;
+  if ((index >> kChunkShift) >= chunks_.size() || (index & (kChunkSize - 1)) >= chunks_[index >> kChunkShift]->made)
+    return nullptr;
   Node& n = node(index);
   if (n.generation != generation || n.kind == Kind::Free || n.killed) return nullptr;
   return &n;
@@ -67,15 +86,8 @@ void TweenEngine::grow(PoolKind kind, int count) {
   Pool& pool = pools_[int(kind)];
   const int chunks = (count + int(kChunkSize) - 1) / int(kChunkSize);
   for (int c = 0; c < chunks; ++c) {
-    const auto base = std::uint32_t(chunks_.size()) << kChunkShift;
-    chunks_.push_back(std::make_unique<Node[]>(kChunkSize));
-    Node* nodes = chunks_.back().get();
-    // Linked so that the lowest index is handed out first.
-    for (std::uint32_t i = kChunkSize; i-- > 0;) {
-      nodes[i].pool = std::uint8_t(kind);
-      nodes[i].nextFree = pool.freeHead;
-      pool.freeHead = base + i;
-    }
+    pool.chunks.push_back(std::uint32_t(chunks_.size()));
+    chunks_.push_back(std::make_unique<Chunk>());
     pool.capacity += int(kChunkSize);
   }
   const std::size_t total = std::size_t(pools_[0].capacity + pools_[1].capacity);
@@ -84,13 +96,24 @@ void TweenEngine::grow(PoolKind kind, int count) {
 
 std::uint32_t TweenEngine::allocate(PoolKind kind, bool root) {
   Pool& pool = pools_[int(kind)];
+  // Records given back first, then the lowest never handed out (made now), then more room.
   if (pool.freeHead == kNil) {
-    if (pool.capacity > 0) {
-      ++growths_;
-      warn(kind == PoolKind::Tweens ? "[Tween] tween pool full: growing past its capacity"
-                                    : "[Tween] sequence pool full: growing past its capacity");
+    if (pool.handedOut == pool.chunks.size() * kChunkSize) {
+      if (pool.capacity > 0) {
+        ++growths_;
+        warn(kind == PoolKind::Tweens ? "[Tween] tween pool full: growing past its capacity"
+                                      : "[Tween] sequence pool full: growing past its capacity");
+      }
+      grow(kind, std::max(int(kChunkSize), pool.capacity / 2));
     }
-    grow(kind, std::max(int(kChunkSize), pool.capacity / 2));
+    const std::uint32_t chunkIndex = pool.chunks[pool.handedOut >> kChunkShift];
+    Chunk& chunk = *chunks_[chunkIndex];
+    Node* made = new (&chunk.nodes[chunk.made]) Node{};
+    made->pool = std::uint8_t(kind);
+    made->nextFree = kNil;
+    pool.freeHead = (chunkIndex << kChunkShift) | chunk.made;
+    ++chunk.made;
+    ++pool.handedOut;
   }
   const std::uint32_t index = pool.freeHead;
   Node& n = node(index);

@@ -116,11 +116,14 @@ class TweenEngine {
 
   enum class PoolKind : std::uint8_t { Tweens, Sequences };
   struct Pool {
-    std::uint32_t freeHead;
+    std::uint32_t freeHead;  // records given back, the last first
+    std::vector<std::uint32_t> chunks;  // this pool's chunks, in the order they were made
+    std::uint32_t handedOut = 0;  // records of `chunks` ever handed out; the rest are not made yet
     int capacity = 0;
     int live = 0;
     int peak = 0;
   };
+  struct Chunk;
 
   Node& node(std::uint32_t index) const;
   Node* resolve(std::uint32_t index, std::uint32_t generation) const;
@@ -152,7 +155,7 @@ class TweenEngine {
   static constexpr std::uint32_t kChunkShift = 10;
   static constexpr std::uint32_t kChunkSize = 1u << kChunkShift;
 
-  std::vector<std::unique_ptr<Node[]>> chunks_;
+  std::vector<std::unique_ptr<Chunk>> chunks_;
   std::vector<std::uint32_t> active_;  // root tweens and sequences, in the order they were made
   Pool pools_[2];
 

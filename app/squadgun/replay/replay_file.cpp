@@ -1,8 +1,10 @@
 #include "app/squadgun/replay/replay_file.h"
 
 #include <array>
+#include <iterator>
 #include <utility>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
@@ -193,7 +195,11 @@ void ReplayRecorder::event(const engine::WindowEvent& event) {
 
 void ReplayRecorder::endFrame(float dt) {
   if (!out_) return;
-  out_ << pending_ << Json{{"frame", frame_}, {"dt", dt}}.dump() << '\n' << std::flush;
+  // The frame's line is formatted into the kept buffer rather than through a JSON value, so a
+  // steady frame takes nothing from the heap; dt as the shortest digits that read back as the
+  // same number.
+  fmt::format_to(std::back_inserter(pending_), "{{\"dt\":{},\"frame\":{}}}\n", double(dt), frame_);
+  out_ << pending_ << std::flush;
   pending_.clear();
   ++frame_;
 }

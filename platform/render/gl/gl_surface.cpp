@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/render/gl/resolve_pass.h"
+
 namespace engine::gl {
 
 int supportedSamples(int wanted) {
@@ -15,7 +17,8 @@ int supportedSamples(int wanted) {
   return samples > 1 ? samples : 0;
 }
 
-Surface::Surface(int width, int height, int samples) : size_(std::max(width, 1), std::max(height, 1)), samples_(samples) {
+Surface::Surface(int width, int height, int samples, const ResolvePass* resolver)
+    : size_(std::max(width, 1), std::max(height, 1)), samples_(samples), resolver_(resolver) {
   create();
 }
 
@@ -47,47 +50,75 @@ void Surface::create() {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
     return;
   }
-  glGenRenderbuffers(1, &msaaColor_);
-  glBindRenderbuffer(GL_RENDERBUFFER, msaaColor_);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, size_.x, size_.y);
+  glGenFramebuffers(1, &msaaFbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo_);
+  if (resolver_) {
+    glGenTextures(1, &msaaColor_);
+    glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, msaaColor_);
+    glTexImage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, samples_, GL_RGBA8, size_.x, size_.y, GL_TRUE);
+    glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE, msaaColor_, 0);
+  } else {
+    glGenRenderbuffers(1, &msaaColor_);
+    glBindRenderbuffer(GL_RENDERBUFFER, msaaColor_);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, size_.x, size_.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaaColor_);
+  }
   glGenRenderbuffers(1, &msaaDepth_);
   glBindRenderbuffer(GL_RENDERBUFFER, msaaDepth_);
   glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_DEPTH_COMPONENT24, size_.x, size_.y);
-  glGenFramebuffers(1, &msaaFbo_);
-  glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaaColor_);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msaaDepth_);
 }
 
 void Surface::destroy() {
   const GLuint framebuffers[] = {resolveFbo_, msaaFbo_};
-  const GLuint renderbuffers[] = {depthBuffer_, msaaColor_, msaaDepth_};
   glDeleteFramebuffers(2, framebuffers);
-  glDeleteRenderbuffers(3, renderbuffers);
-  glDeleteTextures(1, &colorTexture_);
+  if (resolver_) {
+    const GLuint textures[] = {colorTexture_, msaaColor_};
+    glDeleteTextures(2, textures);
+  } else {
+    glDeleteTextures(1, &colorTexture_);
+    glDeleteRenderbuffers(1, &msaaColor_);
+  }
+  const GLuint renderbuffers[] = {depthBuffer_, msaaDepth_};
+  glDeleteRenderbuffers(2, renderbuffers);
   resolveFbo_ = colorTexture_ = depthBuffer_ = msaaFbo_ = msaaColor_ = msaaDepth_ = 0;
 }
 
-void Surface::bindForDrawing() const {
+void Surface::bindForDrawing() {
   glBindFramebuffer(GL_FRAMEBUFFER, samples_ ? msaaFbo_ : resolveFbo_);
   glViewport(0, 0, size_.x, size_.y);
+  resolved_ = samples_ == 0;
 }
 
-void Surface::resolve() const {
-  if (!samples_) return;
+void Surface::resolve() {
+  if (resolved_) return;
+  resolved_ = true;
+  if (resolver_) {
+    glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo_);
+    resolver_->draw(msaaColor_, samples_, size_);
+    return;
+  }
   glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFbo_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);
   glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-void Surface::copyToWindow(glm::ivec2 windowDrawable) const {
+void Surface::present(glm::ivec2 windowDrawable) {
+  if (!resolved_ && resolver_ && windowDrawable == size_) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    resolver_->draw(msaaColor_, samples_, size_);
+    return;
+  }
+  resolve();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, windowDrawable.x, windowDrawable.y, GL_COLOR_BUFFER_BIT,
                     GL_NEAREST);
 }
 
-Image Surface::read() const {
+Image Surface::read() {
+  resolve();
   Image image{size_.x, size_.y, std::vector<std::uint8_t>(std::size_t(size_.x) * size_.y * 4)};
   glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -105,7 +136,8 @@ Image Surface::read() const {
   return image;
 }
 
-Rgba8 Surface::readPixel(int x, int y) const {
+Rgba8 Surface::readPixel(int x, int y) {
+  resolve();
   std::uint8_t px[4] = {};
   glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);

@@ -1,7 +1,9 @@
 #pragma once
 // A place to draw a frame: a colour texture with depth, drawn through a multisampled framebuffer
 // when samples > 1 and resolved into the texture afterwards. The window's frame and every render
-// target are one of these, so screenshots read the same pixels the player sees.
+// target are one of these, so screenshots read the same pixels the player sees. With a resolve pass
+// the samples are kept in a multisampled texture and resolved by drawing (see resolve_pass.h);
+// without one, in a renderbuffer resolved by blitting.
 #include <cstdint>
 
 #include <glm/vec2.hpp>
@@ -11,9 +13,12 @@
 
 namespace engine::gl {
 
+class ResolvePass;
+
 class Surface {
  public:
-  Surface(int width, int height, int samples);
+  // `resolver` (may be null) must outlive the surface.
+  Surface(int width, int height, int samples, const ResolvePass* resolver);
   ~Surface();
   Surface(const Surface&) = delete;
   Surface& operator=(const Surface&) = delete;
@@ -22,14 +27,17 @@ class Surface {
   glm::ivec2 size() const { return size_; }
   int samples() const { return samples_; }
 
-  void bindForDrawing() const;
+  void bindForDrawing();
   // Makes the colour texture hold what was drawn.
-  void resolve() const;
-  void copyToWindow(glm::ivec2 windowDrawable) const;
+  void resolve();
+  // Shows what was drawn in the window's framebuffer. A multisampled frame of the window's size is
+  // resolved straight into it, and into the colour texture only when that is read.
+  void present(glm::ivec2 windowDrawable);
 
   std::uint32_t colorTexture() const { return colorTexture_; }
-  Image read() const;  // rows top first
-  Rgba8 readPixel(int x, int y) const;  // origin top-left
+  // Both read the resolved frame, resolving it first when it was only presented.
+  Image read();  // rows top first
+  Rgba8 readPixel(int x, int y);  // origin top-left
 
  private:
   void create();
@@ -37,6 +45,8 @@ class Surface {
 
   glm::ivec2 size_{0};
   int samples_ = 0;
+  const ResolvePass* resolver_ = nullptr;
+  bool resolved_ = false;  // the colour texture holds the last frame drawn
   std::uint32_t resolveFbo_ = 0, colorTexture_ = 0, depthBuffer_ = 0;
   std::uint32_t msaaFbo_ = 0, msaaColor_ = 0, msaaDepth_ = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include "platform/render/mip_chain.h"
+
 namespace engine::gl {
 
 namespace {
@@ -16,7 +18,14 @@ GLuint upload(const std::uint8_t* rgba, int width, int height, bool mipmaps) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  if (!mipmaps) return name;
+  // Made here rather than by glGenerateMipmap: see mip_chain.h.
+  const auto levels = makeMipLevels({rgba, std::size_t(width) * height * 4}, {width, height});
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    const MipLevel& level = levels[i];
+    glTexImage2D(GL_TEXTURE_2D, GLint(i + 1), GL_RGBA8, level.size.x, level.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 level.rgba.data());
+  }
   return name;
 }
 

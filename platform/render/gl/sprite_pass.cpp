@@ -118,11 +118,13 @@ SpritePass::~SpritePass() {
 }
 
 void SpritePass::uploadAtlas() {
-  if (!atlas_.takeChanged()) return;
+  const GlyphAtlas::ChangedRows rows = atlas_.takeChanged();
+  if (!rows) return;
   glBindTexture(GL_TEXTURE_2D, atlasTexture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::kSize, GlyphAtlas::kSize, GL_RED, GL_UNSIGNED_BYTE,
-                  atlas_.pixels().data());
+  // Only the rows that changed: the whole picture is a megabyte, a new glyph's shelf a few rows.
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, GlyphAtlas::kSize, rows.count, GL_RED, GL_UNSIGNED_BYTE,
+                  atlas_.pixels().data() + std::size_t(rows.first) * GlyphAtlas::kSize);
 }
 
 void SpritePass::addRange(std::size_t first, std::uint32_t texture, std::optional<glm::ivec4> scissor) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 
@@ -100,6 +101,29 @@ TEST(SoundLibrary, WavEntryIsConvertedToTheEngineFormat) {
   EXPECT_EQ(beep->channels(), 1);
   EXPECT_NEAR(beep->lengthSeconds(), 0.5, 0.01);
   EXPECT_EQ(library.find("boop"), nullptr);
+}
+
+// Samples are made after load, one clip a call or on the first find(); either way they are the same.
+TEST(SoundLibrary, ClipsMadeLaterAreTheSameWhicheverWayTheyAreMade) {
+  const fs::path file = fs::path(SQUADGUN_ASSET_DIR) / "sounds" / "sounds.json";
+  SoundLibrary byFind = SoundLibrary::loadFile(file);
+  SoundLibrary byTurns = SoundLibrary::loadFile(file);
+  ASSERT_EQ(byTurns.pendingCount(), byTurns.size());  // the shipped file has no WAV entries
+
+  ASSERT_NE(byTurns.find("coin"), nullptr);  // made out of turn: the turns skip it
+  std::size_t turns = 1;
+  while (byTurns.synthesizeNext()) ++turns;
+  EXPECT_EQ(turns, byTurns.size() - 1);
+  EXPECT_FALSE(byTurns.synthesizeNext());
+
+  for (const std::string& id : byFind.ids()) {
+    const Clip* a = byFind.find(id);
+    const Clip* b = byTurns.find(id);
+    ASSERT_TRUE(a && b) << id;
+    EXPECT_EQ(a->channels(), b->channels()) << id;
+    EXPECT_TRUE(std::ranges::equal(a->samples(), b->samples())) << id;
+    EXPECT_FALSE(a->isEmpty()) << id;
+  }
 }
 
 TEST(SoundLibrary, ShippedSoundsHaveEveryGameSound) {

@@ -11,6 +11,7 @@
 #include "platform/render/font.h"
 #include "platform/render/glyph_atlas.h"
 #include "platform/render/render_cache.h"
+#include "platform/render/svg_raster_cache.h"
 
 namespace engine {
 namespace {
@@ -105,6 +106,49 @@ TEST_F(RenderCacheTest, CachedGlyphFieldsPackAsRenderedOnes) {
   GlyphAtlas rewritten(font, file);
   packAll(rewritten);
   EXPECT_EQ(rewritten.pixels(), fresh.pixels());
+}
+
+// A kept raster is the drawn one; an edited file or a damaged cache file is drawn again, never
+// answered from the cache; a file that cannot be drawn keeps nothing.
+TEST_F(RenderCacheTest, SpriteRastersComeBackAsDrawnAndFollowTheFileText) {
+  const fs::path svg = dir_ / "art" / "dot.svg";
+  fs::create_directories(svg.parent_path());
+  const auto writeSvg = [&](const char* fill) {
+    std::ofstream(svg, std::ios::trunc) << "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'>"
+                                        << "<circle cx='5' cy='5' r='4' fill='" << fill << "'/></svg>";
+  };
+  const SvgRasterCache cache(dir_ / "cache");
+  const auto keptFiles = [&] {
+    std::size_t n = 0;
+    if (fs::exists(dir_ / "cache" / "sprites"))
+      for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir_ / "cache" / "sprites")) ++n;
+    return n;
+  };
+
+  writeSvg("#ff8000");
+  const SvgResult drawn = rasteriseSvg(svg, 24, 16);
+  ASSERT_TRUE(drawn.ok()) << drawn.error;
+  for (int start = 0; start < 2; ++start) {  // the first draws and keeps, the second reads it back
+    const SvgResult got = cache.raster(svg, 24, 16);
+    ASSERT_TRUE(got.ok()) << got.error;
+    EXPECT_EQ(got.image.rgba, drawn.image.rgba) << "start " << start;
+    EXPECT_EQ(keptFiles(), 1u);
+  }
+
+  const fs::path kept = fs::directory_iterator(dir_ / "cache" / "sprites")->path();
+  std::vector<char> bytes = bytesOf(kept);
+  bytes[bytes.size() / 2] ^= 0x01;
+  overwrite(kept, bytes);
+  EXPECT_EQ(cache.raster(svg, 24, 16).image.rgba, drawn.image.rgba);
+
+  writeSvg("#0040ff");
+  const SvgResult edited = cache.raster(svg, 24, 16);
+  EXPECT_EQ(edited.image.rgba, rasteriseSvg(svg, 24, 16).image.rgba);
+  EXPECT_NE(edited.image.rgba, drawn.image.rgba);
+
+  std::ofstream(svg, std::ios::trunc) << "not an svg";
+  EXPECT_FALSE(cache.raster(svg, 24, 16).ok());
+  EXPECT_EQ(keptFiles(), 1u);
 }
 
 }  // namespace

@@ -93,7 +93,10 @@ TEST_F(FontTest, AtlasGlyphsBecomeQuadsAroundTheirPen) {
   std::vector<SpriteVertex> quads;
   appendTextGeometry(atlas, glyphs, 32.0f, {1, 1, 1, 1}, Outline{}, {}, quads);
   ASSERT_EQ(quads.size(), 6u) << "one quad for the visible glyph only";
-  EXPECT_TRUE(atlas.takeChanged());
+  const GlyphAtlas::ChangedRows rows = atlas.takeChanged();
+  EXPECT_TRUE(rows);
+  EXPECT_EQ(rows.first, 1) << "the first shelf starts one pixel down";
+  EXPECT_LE(rows.count, 2 * GlyphAtlas::kRenderSize) << "one glyph's shelf, not the whole picture";
   EXPECT_FALSE(atlas.takeChanged());
   // The distance field reaches past the outline by its spread on every side.
   const float spread = float(GlyphAtlas::kSpread) * 32.0f / float(GlyphAtlas::kRenderSize);

@@ -1,0 +1,24 @@
+#pragma once
+// Sprite rasters kept in the cache folder (render_cache.h), one file per file name and pixel size
+// under "sprites/": a later start of this build finds the raster of the same SVG text at the same
+// size there instead of drawing it again. A file whose text changed, or a cache file that cannot
+// be used, is drawn again (and kept again); a file that cannot be drawn is never kept.
+#include <filesystem>
+
+#include "platform/render/svg_image.h"
+
+namespace engine {
+
+class SvgRasterCache {
+ public:
+  // `dir` empty: nothing is kept, every raster is drawn.
+  explicit SvgRasterCache(std::filesystem::path dir);
+
+  // What rasteriseSvg(path, widthPx, heightPx) gives, from the cache where it can.
+  SvgResult raster(const std::filesystem::path& path, int widthPx, int heightPx) const;
+
+ private:
+  std::filesystem::path dir_;
+};
+
+}  // namespace engine
