@@ -42,7 +42,15 @@ std::optional<Image> imageOf(const std::vector<std::uint8_t>& payload, int width
 
 }  // namespace
 
-SvgRasterCache::SvgRasterCache(std::filesystem::path dir) : dir_(std::move(dir)) {}
+SvgRasterCache::SvgRasterCache(std::filesystem::path dir) : dir_(std::move(dir)) {
+  if (dir_.empty()) return;
+  std::error_code error;
+  std::size_t kept = 0;
+  for (auto it = std::filesystem::directory_iterator(dir_ / "sprites", error);
+       !error && it != std::filesystem::directory_iterator(); it.increment(error))
+    ++kept;
+  if (kept > kMaxKeptRasters) std::filesystem::remove_all(dir_ / "sprites", error);
+}
 
 SvgResult SvgRasterCache::raster(const std::filesystem::path& path, int widthPx, int heightPx) const {
   if (dir_.empty() || widthPx <= 0 || heightPx <= 0) return rasteriseSvg(path, widthPx, heightPx);

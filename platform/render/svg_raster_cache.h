@@ -3,6 +3,9 @@
 // under "sprites/": a later start of this build finds the raster of the same SVG text at the same
 // size there instead of drawing it again. A file whose text changed, or a cache file that cannot
 // be used, is drawn again (and kept again); a file that cannot be drawn is never kept.
+// Every window size keeps its own rasters, so a window resized through many sizes would fill the
+// disk: a folder found holding more than `kMaxKeptRasters` files is emptied and filled again.
+#include <cstddef>
 #include <filesystem>
 
 #include "platform/render/svg_image.h"
@@ -11,6 +14,8 @@ namespace engine {
 
 class SvgRasterCache {
  public:
+  static constexpr std::size_t kMaxKeptRasters = 1024;
+
   // `dir` empty: nothing is kept, every raster is drawn.
   explicit SvgRasterCache(std::filesystem::path dir);
 

@@ -151,5 +151,21 @@ TEST_F(RenderCacheTest, SpriteRastersComeBackAsDrawnAndFollowTheFileText) {
   EXPECT_EQ(keptFiles(), 1u);
 }
 
+// A window resized through many sizes keeps a raster per size: past the bound the folder is
+// emptied at the next start instead of growing without end; below it nothing is thrown away.
+TEST_F(RenderCacheTest, TheSpriteFolderIsEmptiedOnceItHoldsTooManyRasters) {
+  const fs::path sprites = dir_ / "cache" / "sprites";
+  fs::create_directories(sprites);
+  const auto fill = [&](std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) std::ofstream(sprites / (std::to_string(i) + ".bin")) << "x";
+  };
+  fill(SvgRasterCache::kMaxKeptRasters);
+  { const SvgRasterCache atTheBound(dir_ / "cache"); }
+  EXPECT_TRUE(fs::exists(sprites / "0.bin"));
+  fill(SvgRasterCache::kMaxKeptRasters + 1);
+  { const SvgRasterCache pastTheBound(dir_ / "cache"); }
+  EXPECT_FALSE(fs::exists(sprites));
+}
+
 }  // namespace
 }  // namespace engine
