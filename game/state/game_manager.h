@@ -9,6 +9,7 @@
 // currency bar (game/ui) is reached by its reflected type name. Each call is skipped when the
 // scene holds none; sounds are skipped when there is no SoundManager.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -175,8 +176,9 @@ class GameManager : public Quorvane::MonoSingleton<GameManager> {
   void CollectMoney(int numb);
   // The coin range of the treasure at a stored level: [low, high).
   static std::pair<int, int> TreasureRange(int level);
-  // True once a run has ended and its popup was asked for (the development reload binding).
-  bool IsEndPopupDue() const { return endPopupDue_; }
+  // True once this scene's run has ended and its popup was asked for; false again from the next
+  // start or the next scene load (the retry's reload included), which brings a fresh level.
+  bool IsEndPopupDue() const;
   // Reloads the game scene for the next level (what leaving an end-of-run popup does).
   void ReloadForNextRun();
 
@@ -198,7 +200,8 @@ class GameManager : public Quorvane::MonoSingleton<GameManager> {
   void showEndPopup(const std::string& id, Quorvane::PopupData data);
 
   engine::Ref<GameCamera> m_GameCamera;
-  bool endPopupDue_ = false;
+  // The scene load (World::sceneLoadCount) whose run asked for its end popup.
+  std::optional<std::uint64_t> endPopupLoad_;
   int stickmanNumb_ = 0;
   int incomeMultiplier_ = 0;
   int levelMode_ = 0;

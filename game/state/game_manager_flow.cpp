@@ -19,13 +19,15 @@ constexpr float kFailedPopupDelay = 1.5f;
 constexpr int kMoneyFlightItems = 1;
 }  // namespace
 
+bool GameManager::IsEndPopupDue() const { return endPopupLoad_ == world().sceneLoadCount(); }
+
 void GameManager::ReloadForNextRun() {
-  endPopupDue_ = false;
+  endPopupLoad_.reset();
   world().LoadScene(GAME_SCENE_ID);
 }
 
 void GameManager::StartGame() {
-  endPopupDue_ = false;
+  endPopupLoad_.reset();
   if (RunSquad* squad = FindRunSquad(world())) squad->StartRun();
   SwapGameCamera("RunCamera");
 }
@@ -88,7 +90,7 @@ void GameManager::ShowClearedPopup() {
 void GameManager::ShowFailedPopup() { showEndPopup("level_failed", {}); }
 
 void GameManager::showEndPopup(const std::string& id, Quorvane::PopupData data) {
-  endPopupDue_ = true;
+  endPopupLoad_ = world().sceneLoadCount();
   if (Quorvane::PopupManager::Exists()) Quorvane::PopupManager::Instance()->Show(id, std::move(data));
   else spdlog::error("[PopupController] Popup with id {} does not exist", id);
 }

@@ -100,6 +100,20 @@ TEST_F(SimulateTest, CountsItCannotMeanAreRefusedWithOneLineAndExitCodeTwo) {
   }
 }
 
+TEST_F(SimulateTest, OneOfACountIsWrittenInTheSingular) {
+  const fs::path out = dir_ / "one";
+  const CommandResult r = simulate({"--levels", "1", "--seed", "3", "--out", out.string()});
+  ASSERT_EQ(r.status, 0) << r.output;
+  const std::string page = readAll(out / "report.html");
+  const std::size_t runs = Csv(readAll(out / "runs.csv")).rows.size();
+  const std::string runCount = std::to_string(runs) + (runs == 1 ? " run" : " runs");
+  for (const std::string& text : {r.output, page}) {
+    EXPECT_NE(text.find("1 level × 1 player"), std::string::npos) << text.substr(0, 400);
+    EXPECT_NE(text.find(runCount), std::string::npos) << runCount;
+    for (const char* plural : {"1 levels", "1 players", " 1 runs"}) EXPECT_EQ(text.find(plural), std::string::npos) << plural;
+  }
+}
+
 TEST_F(SimulateTest, ASeedGivesTheSameNumbersEveryTime) {
   Csv first(simulated(3, dir_ / "first"));
   Csv second(simulated(3, dir_ / "second"));

@@ -2,12 +2,16 @@
 // input is the whole file (a damaged or foreign file); odd, the input is the value of one row of a
 // valid store, stored as the kind the second byte picks (integer, real, text, blob), written past
 // the table's check as another program could.
+#include <signal.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 
 #include "platform/prefs/pref_store.h"
 
@@ -15,12 +19,41 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view kFolderPrefix = "sg_fuzz_prefs_";
+
+// Removes the folders of processes that are gone: a crash or a killed worker leaves its own behind.
+void removeLeftovers() {
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(fs::temp_directory_path(), ec)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(kFolderPrefix)) continue;
+    const pid_t pid = pid_t(std::strtol(name.c_str() + kFolderPrefix.size(), nullptr, 10));
+    if (pid > 0 && kill(pid, 0) != 0 && errno == ESRCH) fs::remove_all(entry.path(), ec);
+  }
+}
+
+// This process's folder in $TMPDIR, named by its pid, removed when the process ends.
+class Folder {
+ public:
+  Folder() : path_(fs::temp_directory_path() / (std::string(kFolderPrefix) + std::to_string(getpid()))) {
+    removeLeftovers();
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+    fs::create_directories(path_);
+  }
+  ~Folder() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
 const fs::path& folder() {
-  static const fs::path dir = [] {
-    std::string pattern = (fs::temp_directory_path() / "sg_fuzz_prefs_XXXXXX").string();
-    return fs::path(mkdtemp(pattern.data()));
-  }();
-  return dir;
+  static const Folder dir;
+  return dir.path();
 }
 
 void writeRow(const fs::path& file, std::uint8_t kind, const std::uint8_t* data, std::size_t size) {

@@ -1,5 +1,7 @@
 // Replays a fuzz target's corpus without libFuzzer: every file named on the command line, or found
-// in a folder named there, is fed to the target once. A crash fails the run; so does an empty corpus.
+// in a folder named there, is fed to the target once, in the order of their paths. A crash fails the
+// run; so does an empty corpus.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -23,6 +25,7 @@ int main(int argc, char** argv) {
       files.emplace_back(argv[i]);
     }
   }
+  std::sort(files.begin(), files.end());  // the same order every time: a target may keep state
   for (const fs::path& file : files) {
     std::ifstream in(file, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};

@@ -29,6 +29,8 @@ class AutomationServer {
   // Answers one command line (exposed for tests).
   Json answer(const std::string& line);
   bool finished() const { return finished_; }
+  // Whether `name` is one of the protocol's commands.
+  bool hasCommand(const std::string& name) const { return handlers_.contains(name); }
 
  private:
   void addCommands();

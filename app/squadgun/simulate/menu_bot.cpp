@@ -9,10 +9,12 @@
 #include "game/state/game_manager.h"
 #include "game/ui/popups/daily_quest.h"
 #include "game/ui/popups/free_gift.h"
+#include "game/ui/popups/giftbox.h"
 #include "game/ui/popups/level_cleared.h"
 #include "game/ui/popups/level_failed.h"
 #include "game/ui/popups/message.h"
 #include "game/ui/popups/pick_treasure.h"
+#include "game/ui/popups/quest_item_view.h"
 #include "game/ui/popups/treasure_item.h"
 #include "game/ui/popups/weapon_offer.h"
 #include "game/ui/screens/free_gift_button.h"
@@ -23,6 +25,7 @@
 #include "platform/input/input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_queries.h"
 
 namespace squadgun {
@@ -31,6 +34,9 @@ namespace {
 
 constexpr int kFramesBetweenPresses = 6;  // a tenth of a second, as a quick thumb
 constexpr int kPopupSettleFrames = 60;    // a new popup is read for a second before a press
+// The daily quests are looked at on every third visit of the home screen (the first included),
+// while their badge shows, that is while the day's prize is not yet opened.
+constexpr int kQuestLookEvery = 3;
 
 int priceOf(const game::GameManager& gm, int upgradeId) {
   switch (upgradeId) {
@@ -56,7 +62,14 @@ const engine::Button* choiceIn(const Quorvane::Popup& popup) {
   else if (const auto* p = dynamic_cast<const game::LevelFailed*>(&popup)) order = {p->buttonRetry};
   else if (const auto* p = dynamic_cast<const game::FreeGift*>(&popup)) order = {p->btnClaimDouble, p->btnContinue};
   else if (const auto* p = dynamic_cast<const game::Message*>(&popup)) order = {p->closeButton};
-  else if (const auto* p = dynamic_cast<const game::DailyQuest*>(&popup)) order = {p->closeButton};
+  else if (const auto* p = dynamic_cast<const game::DailyQuest*>(&popup)) {
+    // Each reward that is due, then the day's prize once it is ready, then away.
+    std::vector<game::QuestItemView*> rows;
+    if (p->itemContainer) p->itemContainer->gameObject().GetComponentsInChildren(rows);
+    for (const game::QuestItemView* row : rows) order.push_back(row->btnClaim);
+    if (p->giftbox && p->giftbox->State() == game::GiftboxState::Ready) order.push_back(p->prizeButton);
+    order.push_back(p->closeButton);
+  }
   for (const auto& b : order)
     if (pressable(b)) return b.get();
   return nullptr;
@@ -69,6 +82,7 @@ void MenuBot::reset() {
   waitFrames_ = 0;
   popupSeen_.clear();
   giftTried_ = false;
+  questsLooked_ = false;
 }
 
 bool MenuBot::press(engine::World& world, engine::Input& input, const engine::Button& button) {
@@ -118,7 +132,6 @@ bool MenuBot::readyAtHome(engine::World& world) {
   auto* popups = Quorvane::PopupManager::Exists() ? Quorvane::PopupManager::Instance() : nullptr;
   const game::MainScreen* home = this->home(world);
   auto* gm = game::GameManager::Exists() ? game::GameManager::Instance() : nullptr;
-  // Not GameManager's IsEndPopupDue: a retry's reload leaves it set until the next start.
   if (!screens || !home || !gm || screens->CurrentScreenId() != screens->HomeScreenId() ||
       game::PlayerController::IsRunGoing() || (popups && !popups->activePopups().empty()))
     return false;
@@ -136,6 +149,12 @@ MenuBot::Press MenuBot::atHome(engine::World& world, engine::Input& input) {
     const auto* gift = home.freeGiftButton.get();
     const engine::Ref<engine::Button> button(gift->GetComponent<engine::Button>());
     if (gift->IsRewardAvailable() && pressable(button) && press(world, input, *button)) return Press::Popup;
+  }
+  if (!questsLooked_ && home.questButton) {
+    questsLooked_ = true;
+    const bool badge = home.badgeQuest && home.badgeQuest->gameObject().activeInHierarchy();
+    if (visits_++ % kQuestLookEvery == 0 && badge && pressable(home.questButton) && press(world, input, *home.questButton))
+      return Press::Popup;
   }
   const game::GameManager& gm = *game::GameManager::Instance();
   const game::UpgradeButton* cheapest = nullptr;

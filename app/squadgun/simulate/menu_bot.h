@@ -2,8 +2,9 @@
 // MenuBot: plays the game around the run as a thrifty player would, with presses of the real
 // pointer on the real buttons. On the home screen it buys the cheapest upgrade it can afford (a
 // free one costs nothing), one press at a time, until none is affordable, then presses PLAY; a
-// free gift that is due it takes first. In a popup it claims what is offered: the multiplied
-// reward, every chest, the offered gun, the doubled gift, the retry.
+// free gift that is due it takes first, and on every third visit it looks at the daily quests
+// first while their badge shows. In a popup it claims what is offered: the multiplied reward,
+// every chest, the offered gun, the doubled gift, each quest reward and the day's prize, the retry.
 #include <optional>
 #include <string>
 
@@ -46,7 +47,9 @@ class MenuBot {
   int waitFrames_ = 0;                  // frames before the next press
   std::string popupSeen_;               // the popup on top, to let a new one settle first
   engine::Ref<game::MainScreen> home_;
-  bool giftTried_ = false;  // the free gift was looked at on this visit of the home screen
+  bool giftTried_ = false;     // the free gift was looked at on this visit of the home screen
+  bool questsLooked_ = false;  // the quests were considered on this visit
+  int visits_ = 0;             // visits of the home screen so far, for the quests' rate
 };
 
 }  // namespace squadgun

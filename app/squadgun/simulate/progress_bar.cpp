@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "app/squadgun/simulate/counted.h"
+
 namespace squadgun {
 
 namespace {
@@ -33,7 +35,8 @@ void ProgressBar::update(int done, int total) {
   const int filled = int(double(kWidth) * done / total);
   const std::string bar = std::string(filled, '#') + std::string(kWidth - filled, '-');
   const std::string left = rate > 0 ? clockText((total - done) / rate) : "--:--";
-  std::fprintf(out_, "\r[%s] %d/%d levels  %.1f levels/s  %s left ", bar.c_str(), done, total, rate, left.c_str());
+  std::fprintf(out_, "\r[%s] %d/%s  %.1f levels/s  %s left ", bar.c_str(), done, counted(total, "level").c_str(), rate,
+               left.c_str());
   std::fflush(out_);
   drawn_ = true;
 }

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/squadgun/simulate/chart_library.h"
+#include "app/squadgun/simulate/counted.h"
 
 namespace squadgun {
 
@@ -172,8 +173,8 @@ std::string reportPage(const ReportHeading& h, const std::vector<RunRecord>& rec
   for (const RunRecord& r : records) wins += r.won ? 1 : 0;
   const json report = {{"charts", chartsOf(records)}};
   const std::string facts = fmt::format(
-      "{} levels × {} {} from seed {} · {} runs, {} won · {:.1f} s of wall time · build {} · assets {}", h.levels,
-      h.runs, h.runs == 1 ? "player" : "players", h.seed, records.size(), wins, h.wallSeconds, h.build, h.assets);
+      "{} × {} from seed {} · {}, {} won · {:.1f} s of wall time · build {} · assets {}", counted(h.levels, "level"),
+      counted(h.runs, "player"), h.seed, counted((long long)records.size(), "run"), wins, h.wallSeconds, h.build, h.assets);
   std::string page;
   page += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>squadgun balance report</title>\n";
   page += "<style>" + std::string(kStyle) + "</style>\n";

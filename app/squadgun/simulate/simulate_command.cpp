@@ -8,6 +8,7 @@
 #include <spdlog/spdlog.h>
 
 #include "app/squadgun/build_info.h"
+#include "app/squadgun/simulate/counted.h"
 #include "app/squadgun/simulate/progress_bar.h"
 #include "app/squadgun/simulate/report_page.h"
 #include "app/squadgun/simulate/runs_csv.h"
@@ -50,8 +51,9 @@ int runSimulateCommand(const Options& options) {
     won += r.won ? 1 : 0;
     simulated += r.simulatedSeconds;
   }
-  std::printf("simulated %zu runs (%d won) of %d levels × %d %s in %.1f s: %.1f levels/s, %.0f× real time\n",
-              records.size(), won, sim.levels, sim.runs, sim.runs == 1 ? "player" : "players", wall, wall > 0 ? records.size() / wall : 0.0,
+  std::printf("simulated %s (%d won) of %s × %s in %.1f s: %.1f levels/s, %.0f× real time\n",
+              counted((long long)records.size(), "run").c_str(), won, counted(sim.levels, "level").c_str(),
+              counted(sim.runs, "player").c_str(), wall, wall > 0 ? records.size() / wall : 0.0,
               wall > 0 ? simulated / wall : 0.0);
   std::printf("wrote %s and %s\n", csv.string().c_str(), html.string().c_str());
   return 0;
