@@ -94,6 +94,8 @@ void Facilities::handle(const engine::WindowEvent& e) {
 void Facilities::collect(engine::World& world) {
   if (!window) return;
   collectFrame(world, look, *meshes, renderer.get(), screenSize(), frame);
+  labelShields.collect(world);
+  labelShields.fade(frame, *renderer);
 }
 
 void Facilities::present() {

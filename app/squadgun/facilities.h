@@ -14,6 +14,7 @@
 #include "platform/haptics/haptics.h"
 #include "platform/input/input.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/label_shield.h"
 #include "platform/ui/ui_screen.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/render/render_frame.h"
@@ -36,6 +37,7 @@ struct Facilities {
   std::unique_ptr<engine::MeshCatalog> meshes;
   engine::RenderSettings look;
   engine::RenderFrame frame;
+  engine::LabelShields labelShields;  // the HUD parts the scene's labels keep clear of
   std::unique_ptr<engine::PrefStore> prefs;
   engine::LocalClock clock;
   std::unique_ptr<engine::AudioDevice> audio;

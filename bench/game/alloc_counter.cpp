@@ -103,7 +103,35 @@ bool printFrame(std::FILE* out, void* address) {
   return !inBench;
 }
 
+// A frame of the C or C++ runtime (the allocation functions, the standard library's
+// out-of-line members), which the question "whose allocation is it" looks past.
+bool inRuntime(const char* object) {
+  const char* name = std::strrchr(object, '/');
+  name = name ? name + 1 : object;
+  return std::strncmp(name, "libc.so", 7) == 0 || std::strncmp(name, "libstdc++", 9) == 0 ||
+         std::strncmp(name, "libgcc", 6) == 0 || std::strncmp(name, "libm.so", 7) == 0;
+}
+
+bool madeByThisExecutable(const Site& site) {
+  Dl_info self{};
+  dladdr(reinterpret_cast<void*>(&count), &self);
+  for (int f = 0; f < site.depth; ++f) {
+    Dl_info info{};
+    if (!dladdr(site.chain[f], &info) || !info.dli_fname) return false;
+    if (inRuntime(info.dli_fname)) continue;
+    return info.dli_fbase == self.dli_fbase;
+  }
+  return false;
+}
+
 }  // namespace
+
+std::uint64_t ownHits() {
+  std::uint64_t hits = 0;
+  for (int i = 0; i < g_siteCount; ++i)
+    if (madeByThisExecutable(g_sites[i])) hits += g_sites[i].hits;
+  return hits;
+}
 
 std::uint64_t count() { return g_count.load(std::memory_order_relaxed); }
 

@@ -18,4 +18,9 @@ void stopRecording();
 // with the number of allocations per recorded frame (`frames` frames were recorded).
 void printTopSites(std::FILE* out, int top, int frames);
 
+// Of the last recording, the allocations made by this executable's own code (the game, the engine
+// and the templates they instantiate): the chains whose first frame outside the C and C++ runtime
+// libraries lies in this executable; the rest (the GL driver, SDL, the physics library) are not.
+std::uint64_t ownHits();
+
 }  // namespace bench_game::alloc

@@ -19,9 +19,10 @@ namespace {
 constexpr int kGunCount = 14;
 constexpr std::uint64_t kSeed = 12345;
 
-squadgun::Options sessionOptions() {
+squadgun::Options sessionOptions(Drawing drawing) {
   squadgun::Options o;
-  o.headless = true;
+  o.headless = drawing == Drawing::Headless;
+  o.offscreen = drawing == Drawing::Offscreen;
   o.memoryPrefs = true;
   o.seed = kSeed;
   o.assetDir = SQUADGUN_ASSET_DIR;
@@ -29,7 +30,7 @@ squadgun::Options sessionOptions() {
 }
 }  // namespace
 
-GameSession::GameSession(const SessionSetup& setup) : setup_(setup), runtime_(sessionOptions()) {
+GameSession::GameSession(const SessionSetup& setup, Drawing drawing) : setup_(setup), runtime_(sessionOptions(drawing)) {
   frame();  // the first scene's first frame: the managers start
   reload();
 }
@@ -91,11 +92,6 @@ int GameSession::dynamicBodies() {
   int n = 0;
   for (const engine::Rigidbody* b : bodies) n += b->isKinematic ? 0 : 1;
   return n;
-}
-
-GameSession& sharedSession() {
-  static GameSession session;
-  return session;
 }
 
 }  // namespace bench_game

@@ -1,5 +1,5 @@
 #pragma once
-// GameSession: the real game in-process, headless, with in-memory progress and a fixed seed, set
+// GameSession: the real game in-process, headless or drawn offscreen, with in-memory progress and a fixed seed, set
 // up for the heaviest play: every gun owned and a big starting squad, so the squad forms the
 // largest gun. Benchmarks drive it frame by frame.
 #include <cstdint>
@@ -27,9 +27,12 @@ struct SessionSetup {
   bool ownAllGuns = true;
 };
 
+// Headless, or drawn offscreen with the real renderer at the default window size (540 × 960).
+enum class Drawing { Headless, Offscreen };
+
 class GameSession {
  public:
-  explicit GameSession(const SessionSetup& setup = {});
+  explicit GameSession(const SessionSetup& setup = {}, Drawing drawing = Drawing::Headless);
 
   // Applies from the next reload on.
   void setSetup(const SessionSetup& setup) { setup_ = setup; }
@@ -61,7 +64,8 @@ class GameSession {
   squadgun::GameRuntime runtime_;
 };
 
-// The one game of the bench binary (the game's managers are process-wide singletons).
+// The one game of the bench binary (the game's managers are process-wide singletons): headless in
+// bench_game (shared_session.cpp), drawn offscreen in bench_run_drawn (shared_drawn_session.cpp).
 GameSession& sharedSession();
 
 }  // namespace bench_game

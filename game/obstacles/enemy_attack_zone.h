@@ -1,6 +1,7 @@
 #pragma once
 // EnemyAttackZone: the trigger box in front of the boss; the squad entering it raises its event
-// once (wired in the scene to the boss's Attack).
+// once (wired in the scene to the boss's Attack). Its ground marker shows the danger while the zone
+// is armed: disarmed (the boss died), the marker fades out over `markerFadeSeconds` and is hidden.
 #include "framework/events/scene_event.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
@@ -10,6 +11,7 @@ template <class T>
 class TypeBuilder;
 class Collider;
 class BoxCollider;
+class MeshRenderer;
 }  // namespace engine
 
 namespace game {
@@ -23,10 +25,12 @@ class EnemyAttackZone : public engine::Component {
   void Start() override;
   void OnTriggerEnter(engine::Collider& other) override;
 
-  // Disarms the zone and switches its collider off.
+  // Disarms the zone, switches its collider off and fades its marker out.
   void Deactivate();
 
   Quorvane::SceneEvent onTriggerEnter;
+  engine::Ref<engine::MeshRenderer> marker;
+  float markerFadeSeconds = 0.4f;
   engine::Ref<engine::BoxCollider> boxCollider;
   bool isActive = false;
 };

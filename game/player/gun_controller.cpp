@@ -91,7 +91,7 @@ void GunController::Fire() {
     bullet->Shoot(FiringPosition());
   }
   if (PlayerController* squad = PlayerController::InScene())
-    if (MuzzleFlash* flash = squad->muzzleFlash.get()) flash->Flash(FiringPosition());
+    if (MuzzleFlash* flash = squad->muzzleFlash.get()) flash->Flash(skin ? skin->BarrelTip() : FiringPosition());
   shootTimer = 0.0f;
   if (skin) skin->AnimateFiring();
 }

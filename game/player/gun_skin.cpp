@@ -1,5 +1,6 @@
 #include "game/player/gun_skin.h"
 
+#include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "game/player/spinner.h"
@@ -40,6 +41,22 @@ void GunSkin::CaptureOrigins() {
     originPositions.push_back(part ? part->transform().localPosition() : glm::vec3(0.0f));
     originRotations.push_back(part ? part->transform().localEulerAngles() : glm::vec3(0.0f));
   }
+}
+
+glm::vec3 GunSkin::BarrelTip() const {
+  const engine::Transform& model = transform();
+  const glm::vec3 origin = model.position(), along = model.forward();
+  float reach = 0.0f;
+  glm::vec3 tip = origin;
+  bool found = false;
+  for (const engine::Ref<engine::GameObject>& part : gunParts) {
+    if (!part || !part->activeInHierarchy()) continue;
+    const glm::vec3 at = part->transform().position();
+    const float ahead = glm::dot(at - origin, along);
+    if (found && ahead <= reach) continue;
+    found = true, reach = ahead, tip = at;
+  }
+  return found ? tip + along * muzzleReach : origin;
 }
 
 void GunSkin::ShiftSideways(float x) {
@@ -223,6 +240,7 @@ void GunSkin::Reflect(engine::TypeBuilder<GunSkin>& t) {
       .field("hasSpinner", &GunSkin::hasSpinner)
       .field("spinner", &GunSkin::spinner)
       .field("gunParts", &GunSkin::gunParts)
+      .field("muzzleReach", &GunSkin::muzzleReach)
       .state("originPositions", &GunSkin::originPositions)
       .state("originRotations", &GunSkin::originRotations)
       .state("dummyIndex", &GunSkin::dummyIndex)

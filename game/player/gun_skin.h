@@ -52,6 +52,10 @@ class GunSkin : public engine::Component {
   // model keeps its own place.
   void ShiftSideways(float x);
 
+  // Where the barrel ends (world): past the shown part that reaches furthest along the model's
+  // forward axis, by `muzzleReach`; the model's own place when no part shows.
+  glm::vec3 BarrelTip() const;
+
   int PartCount() const { return int(gunParts.size()); }
   // Part i exists and has its resting place recorded (the skin has woken).
   bool PartReady(int i) const;
@@ -69,6 +73,7 @@ class GunSkin : public engine::Component {
   bool hasSpinner = false;
   engine::Ref<Spinner> spinner;
   std::vector<engine::Ref<engine::GameObject>> gunParts;
+  float muzzleReach = 0.5f;
 
   // Run-time state.
   std::vector<glm::vec3> originPositions;

@@ -20,7 +20,9 @@ constexpr float kSmallest = 0.45f;  // share of its size left when it goes out
 }  // namespace
 
 void MuzzleFlash::Reflect(engine::TypeBuilder<MuzzleFlash>& t) {
-  t.field("showSeconds", &MuzzleFlash::showSeconds).property("IsShown", &MuzzleFlash::IsShown).method("Flash", &MuzzleFlash::Flash);
+  t.field("showSeconds", &MuzzleFlash::showSeconds)
+      .field("standOff", &MuzzleFlash::standOff)
+      .property("IsShown", &MuzzleFlash::IsShown).method("Flash", &MuzzleFlash::Flash);
 }
 
 void MuzzleFlash::Awake() {
@@ -33,7 +35,7 @@ void MuzzleFlash::Awake() {
 
 void MuzzleFlash::Flash(glm::vec3 position) {
   engine::Transform& t = transform();
-  t.setPosition(position);
+  t.setPosition(position + standOff);
   const float roll = world().random().range(0.0f, 360.0f);
   t.setLocalRotation(glm::angleAxis(glm::radians(roll), glm::vec3(0.0f, 0.0f, 1.0f)));
   t.setLocalScale(glm::vec3(1.0f));

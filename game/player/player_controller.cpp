@@ -214,8 +214,13 @@ void PlayerController::Update() {
   }
 }
 
+float PlayerController::ShownLean() const {
+  if (mainPlayer && mainPlayer->activeSelf()) return 0.0f;
+  return -gunLean * transform().position().x;
+}
+
 void PlayerController::LateUpdate() {
-  const float lean = -gunLean * transform().position().x;
+  const float lean = ShownLean();
   GunController* gun = CurrentGun();
   if (gun && gun->skin) gun->skin->ShiftSideways(lean);
   if (engine::Transform* under = shadow.get()) {

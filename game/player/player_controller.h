@@ -73,6 +73,10 @@ class PlayerController : public Quorvane::SingletonComponent<PlayerController>, 
   void SetupStickmanStart();
   // One frame of steering with the primary pointer (press, hold, release, in that order).
   void Steer(const PointerFrame& pointer);
+  // How far sideways (local x) the figure on show stands from the squad's own place: a gun model
+  // leans back towards the road's middle by `gunLean`; the lone stickman, shown while the squad is
+  // too small for a gun, stands where the squad is. Its shadow and count follow it.
+  float ShownLean() const;
 
   // Scene fields.
   engine::Ref<engine::GameObject> mainPlayer;

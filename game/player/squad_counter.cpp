@@ -35,10 +35,11 @@ void SquadCounter::LateUpdate() {
   if (running && shownCount >= 0 && count > shownCount) Pop(count - shownCount);
   ShowCount(count, running);
   AgePop(world().time().deltaTime());
-  if (squad_) FollowGunModel(-squad_->gunLean * transform().position().x);
+  if (squad_) FollowGunModel(squad_->ShownLean());
 }
 
-// Over the gun model, which stands back towards the road's middle, not over the squad's own place.
+// Over the figure on show: the gun model, which stands back towards the road's middle, or the lone
+// stickman at the squad's own place.
 void SquadCounter::FollowGunModel(float x) {
   for (engine::Label3D* label : {countLabel.get(), popLabel.get()}) {
     if (!label) continue;

@@ -6,6 +6,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/canvas_scaler.h"
+#include "platform/ui/label_shield.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/rect_transform.h"
@@ -19,6 +20,7 @@ void registerUiTypes() {
   registerType<Canvas>();
   registerType<CanvasScaler>();
   registerType<CanvasGroup>();
+  registerType<LabelShield>();
   registerType<UiImage>();
   registerType<RawImage>();
   registerType<Text>();

@@ -1,5 +1,7 @@
 #include "platform/ui/ui_queries.h"
 
+#include <algorithm>
+
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
@@ -40,6 +42,23 @@ std::optional<glm::vec2> rectCenterOnScreen(World& world, std::string_view path)
   if (!rect || !canvas) return std::nullopt;
   canvas->updateLayout(screenSizeOf(world));
   return localPointToScreenPoint(*rect, rect->rect().center());
+}
+
+std::optional<ScreenBox> rectOnScreen(World& world, std::string_view path) {
+  GameObject* object = world.Find(path);
+  const RectTransform* rect = object ? object->GetComponent<RectTransform>() : nullptr;
+  Canvas* canvas = object ? rootCanvasOf(*object) : nullptr;
+  if (!rect || !canvas) return std::nullopt;
+  canvas->updateLayout(screenSizeOf(world));
+  const UiRect r = rect->rect();
+  std::optional<ScreenBox> box;
+  for (const glm::vec2 corner : {r.min(), r.max(), glm::vec2(r.x, r.y + r.height), glm::vec2(r.x + r.width, r.y)}) {
+    const glm::vec2 p = *localPointToScreenPoint(*rect, corner);
+    if (!box) box = ScreenBox{p.x, p.y, p.x, p.y};
+    box->left = std::min(box->left, p.x), box->right = std::max(box->right, p.x);
+    box->top = std::min(box->top, p.y), box->bottom = std::max(box->bottom, p.y);
+  }
+  return box;
 }
 
 void collectVisibleTexts(World& world, std::vector<VisibleText>& out) {

@@ -24,6 +24,15 @@ std::optional<glm::vec2> localPointToScreenPoint(const RectTransform& rect, glm:
 // after laying its canvas out; none when there is no such object or it is not a UI element.
 std::optional<glm::vec2> rectCenterOnScreen(World& world, std::string_view path);
 
+// A rectangle on screen: pixels, origin top-left, `left` < `right` and `top` < `bottom`.
+struct ScreenBox {
+  float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
+};
+
+// The screen box the rectangle of the active object at `path` covers (the bounds of its four
+// corners), after laying its canvas out; none as for rectCenterOnScreen.
+std::optional<ScreenBox> rectOnScreen(World& world, std::string_view path);
+
 struct VisibleText {
   std::string path;
   std::string text;

@@ -14,6 +14,7 @@
 
 #include "tests/app/protocol_session.h"
 #include "tests/app/screenshot_image.h"
+#include "tests/app/window_frames.h"
 
 using nlohmann::json;
 
@@ -48,33 +49,6 @@ Rgb RendererColor(ProtocolSession& s, const std::string& path) {
       return Bytes(s.send({{"cmd", "get"}, {"component", "MeshRenderer"}, {"field", "color"}, {"index", i}})["value"]);
   ADD_FAILURE() << "no renderer at " << path;
   return {0, 0, 0};
-}
-
-struct Region {
-  int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1, pixels = 0;
-  void add(int x, int y) {
-    left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
-    ++pixels;
-  }
-};
-
-// The screenshot of the frame just drawn, read back; the file is removed at once.
-std::unique_ptr<ScreenshotImage> Screenshot(ProtocolSession& s, const std::string& name) {
-  const auto shot = std::filesystem::temp_directory_path() / ("sg_" + name + "_" + std::to_string(::getpid()) + ".png");
-  EXPECT_EQ(s.send({{"cmd", "screenshot"}, {"path", shot.string()}})["ok"], true);
-  auto img = std::make_unique<ScreenshotImage>(shot.string());
-  std::filesystem::remove(shot);
-  return img;
-}
-
-// Where the pixels of rows `top` … `bottom` that pass `keep` lie.
-template <class Keep>
-Region Find(const ScreenshotImage& img, Keep keep, int top = 0, int bottom = 1 << 20) {
-  Region r;
-  for (int y = std::max(top, 0); y < std::min(bottom + 1, img.height()); ++y)
-    for (int x = 0; x < img.width(); ++x)
-      if (keep(img.at(x, y))) r.add(x, y);
-  return r;
 }
 
 // The first level's gate halves, lit and seen through their translucent panels: a grey-blue and a
@@ -119,10 +93,6 @@ TEST_P(RoadEdge, BothHalvesOfTheNextGateStayOnScreen) {
 INSTANTIATE_TEST_SUITE_P(Sides, RoadEdge, ::testing::Values("Left", "Right"),
                          [](const auto& info) { return std::string(info.param); });
 
-// The first environment's sky: a pale blue well bluer than its snow-white road (and far brighter
-// than the squad's blue).
-bool Sky(const Rgb& c) { return c[0] > 150 && c[2] - c[0] >= 45; }
-
 // Mid-run the view turns from behind the squad to the victory view in front of it: every frame of
 // the blend keeps the road in sight, none is mostly sky.
 TEST(RoadWindow, NoFrameOfTheVictoryBlendIsMostlySky) {
@@ -144,33 +114,34 @@ TEST(RoadWindow, NoFrameOfTheVictoryBlendIsMostlySky) {
 
 struct FinishCase {
   const char* name;
-  int levelStep;  // 1: bonus lanes after the finish, 3: bonus roads
+  int level;      // every third level ends on a boss before the finish
+  int levelStep;  // 1: bonus lanes after the finish, 3 and 5: bonus roads
   int extraStickmen;
 };
 
 class VictoryBlend : public ::testing::TestWithParam<FinishCase> {};
 
-// A run won past the finish, on the lanes or stopped by a bonus road's wall: every frame of the
-// blend into the victory view keeps the ground in sight, none is mostly sky.
+// A run won past the finish, on the lanes or stopped by a bonus road's wall (also after shooting
+// down a boss): every frame of the blend into the victory view keeps the ground in sight, none is
+// mostly sky.
 TEST_P(VictoryBlend, NoFrameAfterTheWinIsMostlySky) {
   const FinishCase c = GetParam();
   ProtocolSession s({"--automation", "--offscreen", "--memory-prefs", "--seed", "7", "--size", "540x960"});
   s.send({{"cmd", "step"}});
-  s.send({{"cmd", "set_pref"}, {"key", "_level"}, {"value", 1}});
+  s.send({{"cmd", "set_pref"}, {"key", "_level"}, {"value", c.level}});
   s.send({{"cmd", "set_pref"}, {"key", "_level_step"}, {"value", c.levelStep}});
   s.send({{"cmd", "load_scene"}, {"index", 0}});
   s.send({{"cmd", "step"}, {"frames", 3}});
-  ASSERT_EQ(s.send({{"cmd", "get"}, {"component", "FinalPlatform"}, {"field", "IsRoadMode"}})["value"], c.levelStep == 3);
+  ASSERT_EQ(s.send({{"cmd", "get"}, {"component", "FinalPlatform"}, {"field", "IsRoadMode"}})["value"], c.levelStep != 1);
   ASSERT_EQ(s.send({{"cmd", "click"}, {"path", "Canvas/MainScreen/SafeArea/Column/PlayButton"}})["clicked"], true);
   s.send({{"cmd", "step"}});
   for (int i = 0; i < c.extraStickmen; ++i)
     s.send({{"cmd", "invoke"}, {"component", "PlayerController"}, {"method", "IncreaseStickman"}});
-  for (int i = 0; i < 600; ++i) {
-    if (!s.send({{"cmd", "get"}, {"component", "PlayerController"}, {"field", "GameRun"}})["value"].get<bool>()) break;
-    s.send({{"cmd", "step"}, {"frames", 5}, {"dt", 0.05}});
-  }
+  RunUntilTheRunEnds(s);
   ASSERT_TRUE(s.send({{"cmd", "get"}, {"component", "PlayerController"}, {"field", "IsFinish"}})["value"].get<bool>())
       << "the run was won past the finish";
+  if (!s.send({{"cmd", "find"}, {"component", "BossEnemy"}})["objects"].empty())
+    EXPECT_LE(s.send({{"cmd", "get"}, {"component", "BossEnemy"}, {"field", "stamina"}})["value"].get<int>(), 0) << "the boss was shot down";
   for (int frame = 0; frame < 66; frame += 6) {
     s.send({{"cmd", "step"}, {"frames", 6}});
     const auto img = Screenshot(s, "win");
@@ -182,7 +153,8 @@ TEST_P(VictoryBlend, NoFrameAfterTheWinIsMostlySky) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Finishes, VictoryBlend,
-                         ::testing::Values(FinishCase{"LaneWin", 1, 6}, FinishCase{"RoadWin", 3, 12}),
+                         ::testing::Values(FinishCase{"LaneWin", 1, 1, 6}, FinishCase{"RoadWin", 1, 3, 12},
+                                           FinishCase{"BossLevelWin", 3, 5, 12}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A camera held still over the first level's bonus lanes, shown as after the finish gate: the
@@ -228,80 +200,70 @@ TEST(RoadWindow, AStillViewOverTheBonusLanesIsSteadyAndShowsTheLaneColours) {
   EXPECT_EQ(s.finish(), 0);
 }
 
-// The 3D labels a player can read in the frame just drawn: in front of the camera, at least
-// partly on screen, tall enough to read and nearer than the fog's midpoint (the fog hides the
-// far ones).
-struct ScreenLabel {
-  std::string path, text;
-  float left, top, right, bottom;
+struct RoadStretch {
+  const char* name;
+  int level, levelStep;  // level 0 is the first run's preset road
+  int frames;            // how far into the run to look
+  std::size_t readable;  // labels readable in one frame at least: both halves of each gate in view
 };
 
-std::vector<ScreenLabel> ReadableLabels(ProtocolSession& s, int width, int height) {
-  constexpr float kMinHeight = 8, kFarthest = 80;
-  std::vector<ScreenLabel> out;
-  const json texts = s.send({{"cmd", "texts"}})["texts"];
-  for (const json& t : texts) {
-    if (!t.contains("rect") || t["distance"].get<float>() > kFarthest) continue;
-    const json& r = t["rect"];
-    const ScreenLabel l{t["path"], t["text"], r[0], r[1], r[2], r[3]};
-    if (l.bottom - l.top >= kMinHeight && l.right > 0 && l.left < width && l.bottom > 0 && l.top < height) out.push_back(l);
-  }
-  return out;
-}
+class RoadLabels : public ::testing::TestWithParam<RoadStretch> {};
 
-// Every pair of readable labels whose rectangles overlap, named for the failure message.
-std::string Overlaps(const std::vector<ScreenLabel>& labels) {
-  std::string found;
-  for (std::size_t i = 0; i < labels.size(); ++i)
-    for (std::size_t j = i + 1; j < labels.size(); ++j) {
-      const ScreenLabel &a = labels[i], &b = labels[j];
-      if (a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
-        found += " \"" + a.text + "\" (" + a.path + ") over \"" + b.text + "\" (" + b.path + ");";
-    }
-  return found;
-}
-
-// From the play button on through the start's blend into the run view and the first stretch of
-// road: no readable label covers another.
-TEST(RoadWindow, NoTwoLabelsOverlapOnTheRoadsStart) {
+// From the play button on through the start's blend into the run view and the stretch of road
+// ahead: no readable label covers another, also where two gates follow each other closely (level
+// 10's first two are 22 m apart) and the far one's numbers stand just over the near one's.
+TEST_P(RoadLabels, NoTwoReadableLabelsOverlap) {
+  const RoadStretch c = GetParam();
   ProtocolSession s({"--automation", "--offscreen", "--memory-prefs", "--seed", "7", "--size", "540x960"});
   s.send({{"cmd", "step"}});
+  if (c.level > 0) {
+    s.send({{"cmd", "set_pref"}, {"key", "_level"}, {"value", c.level}});
+    s.send({{"cmd", "set_pref"}, {"key", "_level_step"}, {"value", c.levelStep}});
+    s.send({{"cmd", "load_scene"}, {"index", 0}});
+    s.send({{"cmd", "step"}, {"frames", 2}});
+  }
   ASSERT_EQ(s.send({{"cmd", "click"}, {"path", "Canvas/MainScreen/SafeArea/Column/PlayButton"}})["clicked"], true);
   std::size_t seen = 0;
-  for (int frame = 0; frame < 240; frame += 10) {
+  for (int frame = 0; frame < c.frames; frame += 10) {
     s.send({{"cmd", "step"}, {"frames", 10}});
     const std::vector<ScreenLabel> labels = ReadableLabels(s, 540, 960);
     seen = std::max(seen, labels.size());
     EXPECT_EQ(Overlaps(labels), "") << "frame " << frame + 10 << " after the play button";
   }
-  EXPECT_GE(seen, 2u) << "the first gate's numbers were readable";
+  EXPECT_GE(seen, c.readable) << "the gates' numbers were readable";
 }
 
+INSTANTIATE_TEST_SUITE_P(Stretches, RoadLabels,
+                         ::testing::Values(RoadStretch{"FirstRunStart", 0, 1, 240, 2},
+                                           RoadStretch{"TwoGatesInARow", 9, 2, 300, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A run ended on the bonus lanes: through the blend into the victory view and after it, the
-// lanes' labels neither overlap nor run off the window's sides.
-TEST(RoadWindow, LaneLabelsAtALaneFinishStayApartAndOnScreen) {
+// lanes' labels neither overlap, nor sit under the HUD's caption, bars and counters, nor run off
+// the window (the far lanes' labels climb to the top of the view, under the HUD's bars).
+TEST(RoadWindow, LaneLabelsAtALaneFinishStayApartClearOfTheHudAndOnScreen) {
   ProtocolSession s({"--automation", "--offscreen", "--memory-prefs", "--seed", "7", "--size", "540x960"});
   s.send({{"cmd", "step"}});
   ASSERT_EQ(s.send({{"cmd", "click"}, {"path", "Canvas/MainScreen/SafeArea/Column/PlayButton"}})["clicked"], true);
   s.send({{"cmd", "step"}});
   // A squad big enough to pass some lanes, too small to reach the chest.
   for (int i = 0; i < 6; ++i) s.send({{"cmd", "invoke"}, {"component", "PlayerController"}, {"method", "IncreaseStickman"}});
-  for (int i = 0; i < 400; ++i) {
-    if (!s.send({{"cmd", "get"}, {"component", "PlayerController"}, {"field", "GameRun"}})["value"].get<bool>()) break;
-    s.send({{"cmd", "step"}, {"frames", 5}, {"dt", 0.05}});
-  }
+  RunUntilTheRunEnds(s, 400);
   ASSERT_TRUE(s.send({{"cmd", "get"}, {"component", "PlayerController"}, {"field", "IsFinish"}})["value"].get<bool>())
       << "the run ended past the finish";
   std::size_t lanes = 0;
   for (int frame = 0; frame < 120; frame += 12) {
     s.send({{"cmd", "step"}, {"frames", 12}});
     const std::vector<ScreenLabel> labels = ReadableLabels(s, 540, 960);
-    EXPECT_EQ(Overlaps(labels), "") << "frame " << frame + 12 << " of the victory view";
-    if (frame + 12 < 90) continue;  // the blend is over: the view rests
+    const std::string at = "frame " + std::to_string(frame + 12) + " of the victory view: ";
+    EXPECT_EQ(Overlaps(labels), "") << at;
+    const std::vector<std::pair<std::string, ScreenRect>> hud = HudRects(s);
+    ASSERT_EQ(hud.size(), 5u) << "the HUD's caption, bars and counters are on screen";
     for (const ScreenLabel& l : labels) {
-      lanes += l.path.find("/Sections/") != std::string::npos;
-      EXPECT_GE(l.left, 0) << "\"" << l.text << "\" runs off the left edge";
-      EXPECT_LE(l.right, 540) << "\"" << l.text << "\" runs off the right edge";
+      if (frame + 12 >= 90) lanes += l.path.find("/Sections/") != std::string::npos;  // the view rests
+      EXPECT_TRUE(l.rect.left >= 0 && l.rect.top >= 0 && l.rect.right <= 540 && l.rect.bottom <= 960)
+          << at << "\"" << l.text << "\" runs off the window";
+      for (const auto& [part, rect] : hud) EXPECT_FALSE(l.rect.overlaps(rect)) << at << "\"" << l.text << "\" under " << part;
     }
   }
   EXPECT_GE(lanes, 8u) << "the lanes' labels are in view";

@@ -13,6 +13,7 @@
 
 #include "tests/app/protocol_session.h"
 #include "tests/app/screenshot_image.h"
+#include "tests/app/window_frames.h"
 
 using nlohmann::json;
 
@@ -73,6 +74,23 @@ class GunOnRoad {
     EXPECT_EQ(s_.finish(), 0);
   }
 
+  // The squad steps 3 m to the left, in line with the block on that side far ahead, and the gun
+  // in use aims as far as the road goes, so it fires at it; steps single frames until a shot's
+  // muzzle flash shows (false if none shows within two seconds).
+  bool stepUntilAFlashShows(int stage) {
+    s_.send({{"cmd", "key"}, {"key", "Left"}, {"held", true}});
+    s_.send({{"cmd", "step"}, {"frames", 18}});
+    s_.send({{"cmd", "key"}, {"key", "Left"}, {"held", false}});
+    s_.send({{"cmd", "step"}});
+    EXPECT_NEAR(s_.send({{"cmd", "find"}, {"path", "Player"}})["objects"][0]["position"][0].get<float>(), -3.0f, 0.4f);
+    EXPECT_EQ(s_.send({{"cmd", "set"}, {"component", "GunController"}, {"field", "fireRayDistance"}, {"value", 1000}, {"index", stage}})["ok"], true);
+    for (int i = 0; i < 120; ++i) {
+      s_.send({{"cmd", "step"}});
+      if (s_.send({{"cmd", "get"}, {"component", "MuzzleFlash"}, {"field", "IsShown"}})["value"] == true) return true;
+    }
+    return false;
+  }
+
   std::unique_ptr<ScreenshotImage> screenshot() {
     const auto shot = std::filesystem::temp_directory_path() / ("sg_gun_" + std::to_string(::getpid()) + ".png");
     EXPECT_EQ(s_.send({{"cmd", "screenshot"}, {"path", shot.string()}})["ok"], true);
@@ -108,6 +126,27 @@ TEST_P(SquadGunWindow, TheGunsSideCoversAShareOfTheWindowsWidth) {
 INSTANTIATE_TEST_SUITE_P(Stages, SquadGunWindow,
                          ::testing::Values(StageCase{0, 0.30f}, StageCase{5, 0.45f}, StageCase{13, 0.45f}),
                          [](const auto& info) { return "Stage" + std::to_string(info.param.stage); });
+
+// The flash's four rays, overbright yellow; the gun's figures are blue and its count white.
+bool FlashYellow(const Rgb& c) { return c[0] >= 250 && c[1] >= 235 && c[2] >= 90 && c[2] <= 215; }
+
+// A shot's muzzle flash shows whole at the tip of the gun's barrel, in front of its figures: at
+// the far end of the gun's silhouette (the barrel points to the right of the screen), not inside
+// it where the figures cover it.
+TEST(SquadGunFlash, TheMuzzleFlashShowsAtTheBarrelsTip) {
+  constexpr int kStage = 5;
+  GunOnRoad road(kStage, "");
+  ASSERT_TRUE(road.stepUntilAFlashShows(kStage)) << "the gun fired";
+  const auto img = road.screenshot();
+  ASSERT_TRUE(img->loaded());
+  const Region gun = Find(*img, Blue, GunTop(*img), GunBottom(*img));
+  ASSERT_GT(gun.pixels, 1000) << "the gun is in view";
+  const Region flash = Find(*img, FlashYellow, gun.top - 30, gun.bottom + 30);
+  EXPECT_GT(flash.pixels, 150) << "the flash shows, not hidden in the gun";
+  const float flashMiddle = (flash.left + flash.right) * 0.5f, gunWidth = float(gun.right - gun.left);
+  EXPECT_GT(flashMiddle, gun.left + gunWidth * 0.8f) << "the flash is at the barrel's end of the gun";
+  EXPECT_LT(flashMiddle, gun.right + gunWidth * 0.4f) << "the flash is at the gun, not beyond it";
+}
 
 class BiggestGunAtTheEdge : public ::testing::TestWithParam<const char*> {};
 

@@ -1,4 +1,4 @@
-// get, set, invoke, find, texts: objects and components through their reflected descriptions.
+// get, set, invoke, find, texts, rect: objects and components through their reflected descriptions.
 #include "app/squadgun/automation/commands.h"
 #include "app/squadgun/automation/component_lookup.h"
 #include "app/squadgun/automation/visible_texts.h"
@@ -6,6 +6,7 @@
 #include "platform/core/reflect/type_registry.h"
 #include "platform/core/reflect/type_info.h"
 #include "platform/core/world.h"
+#include "platform/ui/ui_queries.h"
 
 namespace squadgun {
 
@@ -103,6 +104,12 @@ void addObjectCommands(CommandSet& set) {
     return Json{{"objects", objects}};
   });
   set.add("texts", [&rt](const Json&) { return Json{{"texts", visibleTexts(rt.world())}}; });
+  set.add("rect", [&rt](const Json& c) {
+    const std::string path = requiredString(c, "path");
+    const auto box = engine::rectOnScreen(rt.world(), path);
+    if (!box) throw CommandError("no active UI rectangle at \"" + path + "\"");
+    return Json{{"rect", {box->left, box->top, box->right, box->bottom}}};
+  });
 }
 
 }  // namespace squadgun

@@ -64,17 +64,32 @@ TEST_F(SquadCounterTest, AGainPopsOnceRisesFadesAndGoes) {
   EXPECT_EQ(pop(), "+2");
 }
 
-// The count and the shadow go with the gun model, which leans back towards the road's middle.
-TEST_F(SquadCounterTest, StandsOverTheGunModelAtTheRoadsEdge) {
+struct LeanCase {
+  const char* name;
+  int extraStickmen;  // 0: the lone stickman shows; 2: the first gun
+  float shownX;       // where the count and the shadow stand, the squad at x = 4
+};
+
+class ShownFigure : public SquadCounterTest, public ::testing::WithParamInterface<LeanCase> {};
+
+// The count and the shadow go with the figure on show: the gun model, which leans back towards the
+// road's middle, or the lone stickman at the squad's own place.
+TEST_P(ShownFigure, TheCountAndTheShadowStandWithTheFigureAtTheRoadsEdge) {
+  const LeanCase c = GetParam();
   squad->StartRun();
+  grow(c.extraStickmen);
   squad->gunLean = 0.5f;
   squad->transform().setPosition({4.0f, 0.0f, 0.0f});
   step();
-  EXPECT_FLOAT_EQ(counter->countLabel->transform().position().x, 2.0f);
-  EXPECT_FLOAT_EQ(counter->popLabel->transform().position().x, 2.0f);
+  ASSERT_EQ(squad->mainPlayer->activeSelf(), c.extraStickmen == 0) << "the lone stickman shows without a gun";
+  EXPECT_FLOAT_EQ(counter->countLabel->transform().position().x, c.shownX);
+  EXPECT_FLOAT_EQ(counter->popLabel->transform().position().x, c.shownX);
   ASSERT_TRUE(squad->shadow.get()) << "the squad template names its shadow";
-  EXPECT_FLOAT_EQ(squad->shadow->position().x, 2.0f) << "the shadow lies under the model";
+  EXPECT_FLOAT_EQ(squad->shadow->position().x, c.shownX) << "the shadow lies under the figure";
 }
+
+INSTANTIATE_TEST_SUITE_P(Figures, ShownFigure, ::testing::Values(LeanCase{"GunModel", 2, 2.0f}, LeanCase{"LoneStickman", 0, 4.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace player_test
