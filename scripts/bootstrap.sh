@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages squadgun builds, tests, packages and runs with, when any is missing:
-# rsvg-convert renders the icons, dpkg-dev and fakeroot build the package, and the validators
-# (desktop-file-utils, appstream, lintian) check it; a test opens the balance report in chromium.
+# lld links the build trees (faster than the default linker), rsvg-convert renders the icons,
+# dpkg-dev and fakeroot build the package, and the validators (desktop-file-utils, appstream,
+# lintian) check it; a test opens the balance report in chromium.
 # Uses sudo when not root. Downloads nothing but Debian packages.
 #   scripts/bootstrap.sh          what the build and the tests need
 #   scripts/bootstrap.sh --fuzz   also clang, for the libFuzzer build (scripts/fuzz.sh)
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake pkg-config ninja-build
+  build-essential cmake pkg-config ninja-build lld
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libegl-dev libgl-dev libgles-dev libglm-dev
   libbullet-dev libsqlite3-dev nlohmann-json3-dev libspdlog-dev libfmt-dev libcli11-dev
   libfreetype-dev libfontconfig-dev librsvg2-dev libcairo2-dev libstb-dev

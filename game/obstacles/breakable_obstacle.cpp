@@ -21,7 +21,7 @@ namespace {
 constexpr float kShakeSeconds = 0.08f;
 constexpr float kShakeStrength = 0.15f;
 constexpr float kPileEndScale = 0.5f;
-constexpr int kLabelDecimals = 1;
+constexpr int kResistanceDecimals = 1;
 
 }  // namespace
 
@@ -80,7 +80,7 @@ void BreakableObstacle::Break() {
 }
 
 void BreakableObstacle::ShowResistance() {
-  if (textResistance) textResistance->setText(DecimalText(float(resistance), kLabelDecimals));
+  if (textResistance) textResistance->setText(DecimalText(float(resistance), kResistanceDecimals));
 }
 
 }  // namespace game

@@ -27,9 +27,6 @@ bool Near(const Rgb& c, const Rgb& ref, int tolerance) {
   return true;
 }
 
-// The stickmen's blue, lit or shaded.
-bool Blue(const Rgb& c) { return c[2] > 150 && c[2] - c[0] > 90 && c[2] - c[1] > 50; }
-
 struct Square {
   int left, top, size;
 };
@@ -119,7 +116,7 @@ TEST_P(GunSceneWindow, ShowsEveryTileAndTheChosenGunTurning) {
     const int lockPixels = first.count(q, [&](const Rgb& c) { return Near(c, padlock, 40); }, 0.7f, 0.8f, 0.9f, 0.92f);
     if (i < 3) {
       EXPECT_EQ(lockPixels, 0) << "starter gun " << i << " is owned";
-      EXPECT_GT(first.count(q, Blue, 0.1f, 0.1f, 0.9f, 0.9f), q.size * q.size / 200)
+      EXPECT_GT(first.count(q, StickmanBlue, 0.1f, 0.1f, 0.9f, 0.9f), q.size * q.size / 200)
           << "tile " << i << " shows its gun's picture";
     } else {
       EXPECT_GT(lockPixels, 0) << "tile " << i << " shows its padlock";
@@ -129,7 +126,7 @@ TEST_P(GunSceneWindow, ShowsEveryTileAndTheChosenGunTurning) {
   // The turning gun stands in the upper part of the window, around its middle.
   const int w = GetParam().width, h = GetParam().height;
   const Square gunArea{w / 2 - h / 4, h / 12, h / 2};
-  const auto upper = [&](const Shot& shot) { return shot.count(gunArea, Blue, 0, 0, 1, 0.6f); };
+  const auto upper = [&](const Shot& shot) { return shot.count(gunArea, StickmanBlue, 0, 0, 1, 0.6f); };
   EXPECT_GT(upper(first), h * h / 400) << "the chosen gun is drawn";
   s().send({{"cmd", "step"}, {"frames", 45}});
   const Shot later(s(), "sg_guns_b_");
@@ -137,7 +134,7 @@ TEST_P(GunSceneWindow, ShowsEveryTileAndTheChosenGunTurning) {
   int changed = 0;
   for (int y = gunArea.top; y < gunArea.top + gunArea.size * 6 / 10; ++y)
     for (int x = gunArea.left; x < gunArea.left + gunArea.size; ++x)
-      if (Blue(first.image().at(x, y)) != Blue(later.image().at(x, y))) ++changed;
+      if (StickmanBlue(first.image().at(x, y)) != StickmanBlue(later.image().at(x, y))) ++changed;
   EXPECT_GT(changed, h * h / 2000) << "the gun turns";
 
   bool named = false;

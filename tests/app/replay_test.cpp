@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr float kDt = 1.0f / 60.0f;
+constexpr float kReplayDt = 1.0f / 60.0f;
 
 engine::WindowEvent pointer(engine::WindowEventType type, glm::vec2 at) {
   engine::WindowEvent e;
@@ -67,7 +67,7 @@ class ReplayTest : public testing::Test {
     o.record = file.string();
     squadgun::GameRuntime rt(o);
     auto frame = [&] {
-      rt.frame(kDt);
+      rt.frame(kReplayDt);
       hashes_.push_back(squadgun::stateHash(rt.world(), rt.prefs()));
     };
     frame();

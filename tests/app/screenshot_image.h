@@ -5,6 +5,9 @@
 
 using Rgb = std::array<int, 3>;
 
+// The stickmen's blue, lit or shaded.
+inline bool StickmanBlue(const Rgb& c) { return c[2] > 150 && c[2] - c[0] > 90 && c[2] - c[1] > 50; }
+
 class ScreenshotImage {
  public:
   explicit ScreenshotImage(const std::string& path);

@@ -21,9 +21,6 @@ namespace {
 
 constexpr int kGunStages = 14;
 
-// The stickmen's blue, lit or shaded.
-bool Blue(const Rgb& c) { return c[2] > 150 && c[2] - c[0] > 90 && c[2] - c[1] > 50; }
-
 // The widest run of columns holding the stickmen's blue between rows `top` and `bottom`, gaps of
 // a few pixels bridged (the gaps between a gun's figures), as a share of the picture's width.
 float WidestBlueShare(const ScreenshotImage& img, int top, int bottom) {
@@ -31,7 +28,7 @@ float WidestBlueShare(const ScreenshotImage& img, int top, int bottom) {
   int widest = 0, runStart = -1, lastBlue = -1 - kBridge;
   for (int x = 0; x < img.width(); ++x) {
     bool blue = false;
-    for (int y = top; y < bottom && !blue; ++y) blue = Blue(img.at(x, y));
+    for (int y = top; y < bottom && !blue; ++y) blue = StickmanBlue(img.at(x, y));
     if (!blue) continue;
     if (x - lastBlue > kBridge) runStart = x;
     lastBlue = x;
@@ -158,7 +155,7 @@ TEST_P(BiggestGunAtTheEdge, TheGunsSilhouetteStaysInsideTheWindow) {
   ASSERT_TRUE(img->loaded());
   for (const int x : {0, 1, 2, img->width() - 3, img->width() - 2, img->width() - 1})
     for (int y = GunTop(*img); y < GunBottom(*img); ++y)
-      ASSERT_FALSE(Blue(img->at(x, y))) << "the gun reaches the window's edge at column " << x << ", row " << y;
+      ASSERT_FALSE(StickmanBlue(img->at(x, y))) << "the gun reaches the window's edge at column " << x << ", row " << y;
   EXPECT_GE(WidestBlueShare(*img, GunTop(*img), GunBottom(*img)), 0.45f) << "the whole gun shows";
 }
 

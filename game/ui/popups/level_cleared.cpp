@@ -35,7 +35,7 @@ constexpr float kSettleSeconds = 0.5f;
 constexpr float kMeterFadeIn = 0.5f;
 constexpr float kContinueButtonDelay = 4.0f;
 constexpr float kContinueButtonFadeIn = 1.0f;
-constexpr float kContinueDelay = 0.25f;
+constexpr float kAutoContinueDelay = 0.25f;
 constexpr float kIncomeStartY = -100.0f;
 constexpr float kIncomeStartScale = 1.4f;
 }  // namespace
@@ -203,7 +203,7 @@ void LevelCleared::GiveReward(bool multiply) {
     rewardAmount = saturatingAdd(0, std::int64_t(rewardAmount) * factor);
   }
   PayReward(world(), rewardAmount, multiply ? rectCurrency2 : rectCurrency1, [self = engine::Ref<LevelCleared>(this)] {
-    if (self) self->Invoke("Continue", kContinueDelay);
+    if (self) self->Invoke("Continue", kAutoContinueDelay);
   });
 }
 

@@ -27,7 +27,7 @@ namespace {
 constexpr const char* kPopupId = "free_gifts";
 constexpr float kFadeSeconds = 0.5f;
 constexpr double kShakeIntervalSeconds = 3.0;
-constexpr float kShakeSeconds = 0.5f;
+constexpr float kGiftShakeSeconds = 0.5f;
 constexpr int kRewardStep = 5;
 }  // namespace
 
@@ -134,9 +134,9 @@ void FreeGiftButton::AnimateItem() {
   // A shake that starts from where the last one left the picture would drift it away.
   engine::tweens::kill(*tweens, item, true);
   if (auto* rect = imgItem->GetComponent<engine::RectTransform>())
-    engine::tweens::shakeAnchorPos(*tweens, *rect, kShakeSeconds, {10.0f, 10.0f}, 10, 90.0f, false, true);
-  engine::tweens::shakeRotation(*tweens, item, kShakeSeconds, {0.0f, 0.0f, 10.0f}, 10, 90.0f, false, true);
-  engine::tweens::shakeScale(*tweens, item, kShakeSeconds, {0.5f, 0.5f, 0.0f}, 10, 90.0f, false, true);
+    engine::tweens::shakeAnchorPos(*tweens, *rect, kGiftShakeSeconds, {10.0f, 10.0f}, 10, 90.0f, false, true);
+  engine::tweens::shakeRotation(*tweens, item, kGiftShakeSeconds, {0.0f, 0.0f, 10.0f}, 10, 90.0f, false, true);
+  engine::tweens::shakeScale(*tweens, item, kGiftShakeSeconds, {0.5f, 0.5f, 0.0f}, 10, 90.0f, false, true);
 }
 
 void FreeGiftButton::OnButtonClicked() {

@@ -17,7 +17,7 @@ namespace engine::gl {
 
 namespace {
 
-constexpr const char* kVertexShader = R"(
+constexpr const char* kMeshVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -51,7 +51,7 @@ void main() {
 }
 )";
 
-constexpr const char* kFragmentShader = R"(
+constexpr const char* kMeshFragmentShader = R"(
 in vec3 vWorld;
 in vec2 vUv;
 in vec4 vColor;
@@ -89,7 +89,7 @@ bool outside(const std::array<glm::vec4, 6>& planes, const glm::vec3& centre, fl
 }  // namespace
 
 MeshPass::MeshPass(const std::filesystem::path& programCache)
-    : program_("mesh", kVertexShader, kFragmentShader, programCache) {
+    : program_("mesh", kMeshVertexShader, kMeshFragmentShader, programCache) {
   uViewProjection_ = program_.uniform("uViewProjection");
   uLightDirection_ = program_.uniform("uLightDirection");
   uLightColor_ = program_.uniform("uLightColor");

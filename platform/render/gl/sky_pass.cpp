@@ -10,7 +10,7 @@ namespace engine::gl {
 namespace {
 
 // One triangle that covers the screen, its corners made from the vertex index alone.
-constexpr const char* kVertexShader = R"(
+constexpr const char* kSkyVertexShader = R"(
 out vec2 vNdc;
 void main() {
   vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
@@ -19,7 +19,7 @@ void main() {
 }
 )";
 
-constexpr const char* kFragmentShader = R"(
+constexpr const char* kSkyFragmentShader = R"(
 in vec2 vNdc;
 uniform mat4 uInverseViewProjection;
 uniform vec3 uCamera;
@@ -40,7 +40,7 @@ void main() {
 }  // namespace
 
 SkyPass::SkyPass(const std::filesystem::path& programCache)
-    : program_("sky", kVertexShader, kFragmentShader, programCache) {
+    : program_("sky", kSkyVertexShader, kSkyFragmentShader, programCache) {
   uInverseViewProjection_ = program_.uniform("uInverseViewProjection");
   uCamera_ = program_.uniform("uCamera");
   uTop_ = program_.uniform("uTop");

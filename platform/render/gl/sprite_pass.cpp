@@ -19,7 +19,7 @@ namespace engine::gl {
 
 namespace {
 
-constexpr const char* kVertexShader = R"(
+constexpr const char* kSpriteVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -42,7 +42,7 @@ void main() {
 )";
 
 // vParams.x: 0 a picture (premultiplied texels), 1 distance-field text; vParams.y: outline width.
-constexpr const char* kFragmentShader = R"(
+constexpr const char* kSpriteFragmentShader = R"(
 in vec3 vWorld;
 in vec2 vUv;
 in vec4 vColor;
@@ -76,7 +76,7 @@ void main() {
 }  // namespace
 
 SpritePass::SpritePass(const Font& font, GlyphAtlas& atlas, const std::filesystem::path& programCache)
-    : font_(font), atlas_(atlas), program_("sprite", kVertexShader, kFragmentShader, programCache) {
+    : font_(font), atlas_(atlas), program_("sprite", kSpriteVertexShader, kSpriteFragmentShader, programCache) {
   uViewProjection_ = program_.uniform("uViewProjection");
   uCamera_ = program_.uniform("uCamera");
   uFogColor_ = program_.uniform("uFogColor");

@@ -18,18 +18,12 @@
 
 #include "platform/diagnostics/crash_reporter.h"
 #include "platform/diagnostics/recent_lines.h"
+#include "tests/app/file_text.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
 
 namespace {
-
-std::string contents(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 [[gnu::noinline]] void dereference(volatile int* p) { *p = 1; }
 
@@ -95,7 +89,7 @@ TEST_P(CrashReporterTest, ACrashLeavesAReportAndTheNextStartSaysWhere) {
   EXPECT_EQ(crashChild(GetParam().crash), GetParam().signal) << "the child still dies of its crash";
   const fs::path report = onlyReport();
   ASSERT_FALSE(report.empty()) << "no report in " << dir_;
-  const std::string text = contents(report);
+  const std::string text = readAll(report);
   EXPECT_NE(text.find("build: squadgun 9.8.7 (commit abc123)"), std::string::npos) << text;
   EXPECT_NE(text.find(GetParam().cause), std::string::npos) << text;
   EXPECT_NE(text.find("backtrace:\n"), std::string::npos) << text;
@@ -104,7 +98,7 @@ TEST_P(CrashReporterTest, ACrashLeavesAReportAndTheNextStartSaysWhere) {
   copy.replace_extension(".replay");
   EXPECT_NE(text.find("recording: " + copy.string() + " (a copy of " + recording().string() + ")"), std::string::npos)
       << text;
-  EXPECT_EQ(contents(copy), recorded) << "the recording of that start, whole, beside the report";
+  EXPECT_EQ(readAll(copy), recorded) << "the recording of that start, whole, beside the report";
 
   const std::string notice = takePreviousCrashNotice(dir_);
   EXPECT_NE(notice.find(report.string()), std::string::npos) << notice;
@@ -123,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CrashReporterTest, ARecordingThatWasNeverWrittenIsNamedAsMissing) {
   EXPECT_EQ(crashChild([] { std::abort(); }), SIGABRT);
-  const std::string text = contents(onlyReport());
+  const std::string text = readAll(onlyReport());
   EXPECT_NE(text.find("recording: " + recording().string() + " (missing: it could not be written)"), std::string::npos)
       << text;
 }

@@ -1,7 +1,6 @@
 // The logs of the last starts: rotation, the size bound, and a folder that cannot be used.
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -10,18 +9,12 @@
 #include <unistd.h>
 
 #include "platform/diagnostics/log_files.h"
+#include "tests/app/file_text.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
 
 namespace {
-
-std::string contents(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 class LogFilesTest : public testing::Test {
  protected:
@@ -46,9 +39,9 @@ class LogFilesTest : public testing::Test {
 TEST_F(LogFilesTest, TheLastThreeStartsAreKeptNewestFirst) {
   for (const char* line : {"first", "second", "third", "fourth"}) start(line);
   const fs::path dir = root_ / "state";
-  EXPECT_NE(contents(dir / "squadgun.log").find("fourth"), std::string::npos);
-  EXPECT_NE(contents(dir / "squadgun.1.log").find("third"), std::string::npos);
-  EXPECT_NE(contents(dir / "squadgun.2.log").find("second"), std::string::npos);
+  EXPECT_NE(readAll(dir / "squadgun.log").find("fourth"), std::string::npos);
+  EXPECT_NE(readAll(dir / "squadgun.1.log").find("third"), std::string::npos);
+  EXPECT_NE(readAll(dir / "squadgun.2.log").find("second"), std::string::npos);
   EXPECT_FALSE(fs::exists(dir / "squadgun.3.log"));
   int files = 0;
   for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++files;
@@ -62,7 +55,7 @@ TEST_F(LogFilesTest, ALogStopsAtItsSizeWithOneLineSayingSo) {
     spdlog::logger logger("test", makeBoundedFileSink(file, 1000));
     for (int i = 0; i < 100; ++i) logger.info("line number {} of a chatty start", i);
   }
-  const std::string text = contents(file);
+  const std::string text = readAll(file);
   EXPECT_LE(text.size(), 1000u + 100u);
   EXPECT_NE(text.find("line number 0 "), std::string::npos);
   EXPECT_NE(text.find("This log is full"), std::string::npos);
