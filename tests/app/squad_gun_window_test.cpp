@@ -136,7 +136,7 @@ TEST(SquadGunFlash, TheMuzzleFlashShowsAtTheBarrelsTip) {
   ASSERT_TRUE(road.stepUntilAFlashShows(kStage)) << "the gun fired";
   const auto img = road.screenshot();
   ASSERT_TRUE(img->loaded());
-  const Region gun = Find(*img, Blue, GunTop(*img), GunBottom(*img));
+  const Region gun = Find(*img, StickmanBlue, GunTop(*img), GunBottom(*img));
   ASSERT_GT(gun.pixels, 1000) << "the gun is in view";
   const Region flash = Find(*img, FlashYellow, gun.top - 30, gun.bottom + 30);
   EXPECT_GT(flash.pixels, 150) << "the flash shows, not hidden in the gun";
