@@ -44,12 +44,16 @@ TEST_P(HitFlashTest, MeshesLightUpAndTheNumberPopsThenBothSettleBack) {
     EXPECT_EQ(lit[i].a, rest[i].a) << "mesh " << i;
   }
   EXPECT_GT(brighter, 0) << "the hit shows";
-  if (flash.label) EXPECT_GT(flash.label->localScale().x, labelRest.x);
+  if (flash.label) {
+    EXPECT_GT(flash.label->localScale().x, labelRest.x);
+  }
 
   stepSeconds(0.3f);
   EXPECT_FALSE(flash.IsLit());
   EXPECT_EQ(coloursOf(target), rest);
-  if (flash.label) EXPECT_EQ(flash.label->localScale(), labelRest);
+  if (flash.label) {
+    EXPECT_EQ(flash.label->localScale(), labelRest);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, HitFlashTest, ::testing::Values("block", "barrel", "wall", "safe", "boss"),
