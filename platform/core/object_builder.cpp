@@ -126,7 +126,8 @@ void ObjectBuilder::addComponents(GameObject& object, const Json& list, const st
     // A template instance may already carry the component: the entry then overrides its fields.
     Component* component = nullptr;
     for (std::size_t k = 0; k < inherited && !component; ++k) {
-      if (overridden[k] || std::type_index(typeid(*object.components()[k])) != info->type) continue;
+      const Component& existing = *object.components()[k];
+      if (overridden[k] || std::type_index(typeid(existing)) != info->type) continue;
       overridden[k] = true;
       component = object.components()[k].get();
     }
