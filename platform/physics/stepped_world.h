@@ -36,7 +36,7 @@ class SteppedWorld : public btDiscreteDynamicsWorld {
   void updateActivationState(btScalar timeStep) override;
 
  private:
-  // The dynamic bodies awake now, in the world's list order, in `awake_`.
+  // The dynamic bodies awake now, in the moving list's order, into `awake_`.
   void collectAwakeDynamics();
   // Whether islands could change anything: a dynamic body awake, or a contact with a body awake.
   bool anythingAwake();
