@@ -13,6 +13,7 @@
 #include "platform/physics/bullet_queries.h"
 #include "platform/physics/bullet_shape.h"
 #include "platform/physics/contact_tracker.h"
+#include "platform/physics/stepped_world.h"
 #include "platform/physics/substep_clock.h"
 
 namespace engine {
@@ -44,8 +45,8 @@ struct Slot {
   // body, so its sub-steps cost nothing, until setPose (or any change to it) rouses it.
   bool resting = false;
   bool posed = false;
-  // Where the slot stands in the world's list of enabled bodies of its motion (dynamic or
-  // kinematic), so that per-step work walks those bodies and never the static ones.
+  // Where the slot stands in the world's list of moving bodies of its motion (every enabled dynamic
+  // body; the enabled kinematic bodies not at rest), so that per-step work walks those bodies only.
   std::uint32_t listed = kNotListed;
   // The step count at which the body last moved by itself (a dynamic body awake in that step).
   std::uint64_t movedInStep = 0;
@@ -59,29 +60,6 @@ struct SweepStart {
   btVector3 origin;
 };
 
-// The library's world with two of its per-step walks over every body narrowed to what they find
-// here: no body has a motion state to update, and only the kinematic bodies not at rest save their
-// motion (the library looks for them among all bodies).
-class SteppedWorld : public btDiscreteDynamicsWorld {
- public:
-  SteppedWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
-               btCollisionConfiguration* configuration, const std::vector<Slot>& slots,
-               const std::vector<std::uint32_t>& kinematicSlots)
-      : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration),
-        slots_(slots),
-        kinematicSlots_(kinematicSlots) {}
-
-  void saveKinematicState(btScalar timeStep) override {
-    for (const std::uint32_t index : kinematicSlots_)
-      if (const Slot& slot = slots_[index]; !slot.resting) slot.body->saveKinematicState(timeStep);
-  }
-  void synchronizeMotionStates() override {}
-
- private:
-  const std::vector<Slot>& slots_;
-  const std::vector<std::uint32_t>& kinematicSlots_;
-};
-
 }  // namespace
 
 struct PhysicsWorld::Impl {
@@ -93,10 +71,9 @@ struct PhysicsWorld::Impl {
 
   std::vector<Slot> slots = std::vector<Slot>(1);  // slot 0 stands for "none"
   std::vector<std::uint32_t> freeSlots;
-  // Enabled bodies by motion: the only ones a step has to look at.
-  std::vector<std::uint32_t> dynamicSlots;
-  std::vector<std::uint32_t> kinematicSlots;
-  SteppedWorld world{&dispatcher, &broadphase, &solver, &configuration, slots, kinematicSlots};
+  // The only bodies a step has to look at.
+  MovingBodies moving;
+  SteppedWorld world{&dispatcher, &broadphase, &solver, &configuration, moving};
   std::uint64_t stepCount = 0;
   std::vector<BodyId> moved;  // the dynamic bodies awake in the last step, in slot order
 
@@ -161,25 +138,25 @@ struct PhysicsWorld::Impl {
     unlist(slot);
   }
 
-  std::vector<std::uint32_t>* listOf(const Slot& slot) {
-    if (slot.motion == Motion::Dynamic) return &dynamicSlots;
-    if (slot.motion == Motion::Kinematic) return &kinematicSlots;
+  std::vector<btRigidBody*>* listOf(const Slot& slot) {
+    if (slot.motion == Motion::Dynamic) return &moving.dynamic;
+    if (slot.motion == Motion::Kinematic) return &moving.kinematic;
     return nullptr;
   }
 
   void list(Slot& slot) {
-    std::vector<std::uint32_t>* bodies = listOf(slot);
-    if (!bodies) return;
+    std::vector<btRigidBody*>* bodies = listOf(slot);
+    if (!bodies || slot.listed != kNotListed) return;
     slot.listed = std::uint32_t(bodies->size());
-    bodies->push_back(std::uint32_t(slot.body->getUserIndex()));
+    bodies->push_back(slot.body.get());
   }
 
   void unlist(Slot& slot) {
-    std::vector<std::uint32_t>* bodies = listOf(slot);
+    std::vector<btRigidBody*>* bodies = listOf(slot);
     if (!bodies || slot.listed == kNotListed) return;
-    const std::uint32_t last = bodies->back();
+    btRigidBody* last = bodies->back();
     (*bodies)[slot.listed] = last;
-    slots[last].listed = slot.listed;
+    slots[std::uint32_t(last->getUserIndex())].listed = slot.listed;
     bodies->pop_back();
     slot.listed = kNotListed;
   }
@@ -187,42 +164,43 @@ struct PhysicsWorld::Impl {
   // A dynamic body moves in a step if it is awake at its start or at the end of any sub-step: one
   // woken by a contact moves in the sub-step that woke it, one falling asleep in its last one.
   void markAwakeDynamics() {
-    for (const std::uint32_t index : dynamicSlots) {
-      Slot& slot = slots[index];
-      if (slot.body->isActive()) slot.movedInStep = stepCount;
-    }
+    for (const btRigidBody* body : moving.dynamic)
+      if (body->isActive()) slots[std::uint32_t(body->getUserIndex())].movedInStep = stepCount;
   }
 
   // Static bodies stay asleep: the library then skips their bounds and their pairs with each other.
-  static void wake(Slot& slot) {
+  void wake(Slot& slot) {
     rouse(slot);
     if (slot.motion != Motion::Static) slot.body->activate(true);
   }
 
   // Only the flags change: the body keeps its broadphase pairs, so trigger contacts in progress carry
-  // on, and the pair filter reads the body's own motion, not these flags.
-  static void putToRest(Slot& slot) {
+  // on, and the pair filter reads the body's own motion, not these flags. A resting body leaves the
+  // moving list; only an enabled kinematic body is ever put to rest.
+  void putToRest(Slot& slot) {
     btRigidBody& body = *slot.body;
     body.setCollisionFlags((body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT) |
                            btCollisionObject::CF_STATIC_OBJECT);
     body.forceActivationState(ISLAND_SLEEPING);
     slot.resting = true;
+    unlist(slot);
   }
 
-  static void rouse(Slot& slot) {
+  void rouse(Slot& slot) {
     if (!slot.resting) return;
     btRigidBody& body = *slot.body;
     body.setCollisionFlags((body.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
                            btCollisionObject::CF_KINEMATIC_OBJECT);
     body.forceActivationState(DISABLE_DEACTIVATION);
     slot.resting = false;
+    list(slot);
   }
 
-  // After a step: kinematic bodies that no setPose reached since the previous step go to rest.
+  // After a step: kinematic bodies that no setPose reached since the previous step go to rest. From
+  // the back, as a body put to rest takes the list's last one into its place.
   void restUnposedKinematics() {
-    for (const std::uint32_t index : kinematicSlots) {
-      Slot& slot = slots[index];
-      if (slot.resting) continue;
+    for (std::size_t i = moving.kinematic.size(); i-- > 0;) {
+      Slot& slot = slots[std::uint32_t(moving.kinematic[i]->getUserIndex())];
       if (!slot.posed) putToRest(slot);
       slot.posed = false;
     }
@@ -275,9 +253,9 @@ struct PhysicsWorld::Impl {
 
   void subStep() {
     sweepStarts.clear();
-    for (const std::uint32_t index : dynamicSlots) {
-      const Slot& slot = slots[index];
-      if (slot.continuous) sweepStarts.push_back({index, slot.body->getWorldTransform().getOrigin()});
+    for (const btRigidBody* body : moving.dynamic) {
+      const auto index = std::uint32_t(body->getUserIndex());
+      if (slots[index].continuous) sweepStarts.push_back({index, body->getWorldTransform().getOrigin()});
     }
     world.stepSimulation(btScalar(kFixedStep), 0, btScalar(kFixedStep));
     // The step found its pairs before it moved the bodies; find them again where the bodies are now.
@@ -427,7 +405,7 @@ void PhysicsWorld::setPose(BodyId id, glm::vec3 position, glm::quat rotation) {
   slot->posed = true;
   if (!slot->enabled) return;
   impl_->world.updateSingleAabb(&body);
-  Impl::wake(*slot);
+  impl_->wake(*slot);
 }
 
 Pose PhysicsWorld::pose(BodyId id) const {
@@ -485,7 +463,7 @@ void PhysicsWorld::setUseGravity(BodyId id, bool useGravity) {
   if (!slot) return;
   slot->useGravity = useGravity;
   impl_->applyGravity(*slot);
-  Impl::wake(*slot);
+  impl_->wake(*slot);
 }
 
 void PhysicsWorld::setGravity(glm::vec3 gravity) {
@@ -506,8 +484,10 @@ int PhysicsWorld::step(float dt) {
   for (int i = 0; i < steps; ++i) w.subStep();
   w.restUnposedKinematics();
   w.moved.clear();
-  for (const std::uint32_t index : w.dynamicSlots)
+  for (const btRigidBody* body : w.moving.dynamic) {
+    const auto index = std::uint32_t(body->getUserIndex());
     if (w.slots[index].movedInStep == w.stepCount) w.moved.push_back({index, w.slots[index].generation});
+  }
   std::sort(w.moved.begin(), w.moved.end());
   return steps;
 }

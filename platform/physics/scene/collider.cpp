@@ -53,7 +53,7 @@ void Collider::OnEnable() {
 }
 
 void Collider::OnDisable() {
-  if (auto* s = system(); s && !body_.isNone()) s->bodies().setEnabled(body_, false);
+  if (auto* s = system()) s->disable(*this);
 }
 
 void Collider::OnDestroy() {

@@ -51,7 +51,6 @@ class Collider : public Component {
   bool builtGravity_ = true;
   bool builtContinuous_ = false;
   float builtMass_ = 1.0f;
-  std::uint32_t syncedVersion_ = UINT32_MAX;
   std::uint64_t addedAt_ = 0;  // when the body was made, counted by the physics system
   glm::vec3 builtScale_{0.0f};
 };

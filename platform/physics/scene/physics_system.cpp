@@ -9,14 +9,6 @@
 
 namespace engine {
 
-namespace {
-
-void forget(std::vector<Collider*>& list, const Collider& c) {
-  if (const auto it = std::find(list.begin(), list.end(), &c); it != list.end()) list.erase(it);
-}
-
-}  // namespace
-
 PhysicsSystem::PhysicsSystem(World& world) : world_(world) {
   std::fill(std::begin(layerMasks_), std::end(layerMasks_), kAllLayers);
   world.provide<PhysicsSystem>(this);
@@ -43,8 +35,8 @@ void PhysicsSystem::add(Collider& c) {
       return;
     }
     physics_.setPose(c.body_, t.position(), t.rotation());
-    c.syncedVersion_ = t.version();
     physics_.setEnabled(c.body_, true);
+    startSyncing(c);
     // Switched back on, a moving body starts as a new one would: still, or at the velocity last set.
     if (const Rigidbody* rb = c.builtWith_.get(); rb && physics_.motion(c.body_) == Motion::Dynamic) {
       physics_.stop(c.body_);
@@ -72,7 +64,6 @@ void PhysicsSystem::add(Collider& c) {
   c.addedAt_ = ++added_;
   if (rb && d.motion == Motion::Dynamic && rb->pendingVelocity_ != glm::vec3(0.0f)) physics_.setVelocity(c.body_, rb->pendingVelocity_);
   c.builtScale_ = t.lossyScale();
-  c.syncedVersion_ = t.version();
   c.bodyLayer_ = d.layer & 31;
   c.builtWith_ = rb;
   if (rb) {
@@ -82,8 +73,7 @@ void PhysicsSystem::add(Collider& c) {
     c.builtMass_ = rb->mass;
     rb->colliders_.push_back(&c);
   }
-  colliders_.push_back(&c);
-  byLayer_[c.bodyLayer_].push_back(&c);
+  startSyncing(c);
   if (bySlot_.size() <= c.body_.index) bySlot_.resize(c.body_.index + 1, nullptr);
   bySlot_[c.body_.index] = &c;
 }
@@ -96,32 +86,54 @@ void PhysicsSystem::remove(Collider& c) {
   if (Rigidbody* rb = c.builtWith_.get())
     std::erase_if(rb->colliders_, [&](const Ref<Collider>& r) { return !r || r.get() == &c; });
   c.builtWith_ = nullptr;
-  forget(colliders_, c);
-  forget(byLayer_[c.bodyLayer_], c);
+  stopSyncing(c);
 }
 
-void PhysicsSystem::syncTransform(Collider& c) {
+void PhysicsSystem::disable(Collider& c) {
   if (c.body_.isNone()) return;
+  physics_.setEnabled(c.body_, false);
+  stopSyncing(c);
+}
+
+PhysicsSystem::Synced* PhysicsSystem::syncedOf(const Collider& c) {
+  const auto it = std::lower_bound(synced_.begin(), synced_.end(), c.addedAt_,
+                                   [](const Synced& e, std::uint64_t addedAt) { return e.collider->addedAt_ < addedAt; });
+  return it != synced_.end() && it->collider == &c ? &*it : nullptr;
+}
+
+// The body has just been posed where the transform is (or made there).
+void PhysicsSystem::startSyncing(Collider& c) {
+  if (syncedOf(c)) return;
   Transform& t = c.transform();
-  if (t.version() == c.syncedVersion_ || !physics_.isEnabled(c.body_)) return;
+  const Synced entry{&t, &c, 1u << c.bodyLayer_, t.version()};
+  const auto it = std::upper_bound(synced_.begin(), synced_.end(), c.addedAt_,
+                                   [](std::uint64_t addedAt, const Synced& e) { return addedAt < e.collider->addedAt_; });
+  synced_.insert(it, entry);
+}
+
+void PhysicsSystem::stopSyncing(const Collider& c) {
+  if (const Synced* entry = syncedOf(c)) synced_.erase(synced_.begin() + (entry - synced_.data()));
+}
+
+bool PhysicsSystem::syncTransform(Synced& entry) {
+  Collider& c = *entry.collider;
+  Transform& t = *entry.transform;
   if (t.lossyScale() != c.builtScale_) {
     c.refresh();  // a new shape: rebuilt at the new pose
-    return;
+    return false;
   }
   physics_.setPose(c.body_, t.position(), t.rotation());
-  c.syncedVersion_ = t.version();
+  entry.version = t.version();
+  return true;
 }
 
 void PhysicsSystem::syncTransforms(std::uint32_t layers) {
-  // By index: a collider whose scale changed is rebuilt, which moves it to the lists' end.
-  if (layers == kAllLayers) {
-    for (std::size_t i = 0; i < colliders_.size(); ++i) syncTransform(*colliders_[i]);
-    return;
-  }
-  for (int layer = 0; layer < 32; ++layer) {
-    if (!(layers & (1u << layer))) continue;
-    std::vector<Collider*>& list = byLayer_[layer];
-    for (std::size_t i = 0; i < list.size(); ++i) syncTransform(*list[i]);
+  // By index: a collider whose scale changed is rebuilt, which takes it out of its place (and puts
+  // it at the end if it is still switched on), so the walk goes on from the same place.
+  for (std::size_t i = 0; i < synced_.size(); ++i) {
+    Synced& entry = synced_[i];
+    if (!(entry.layerBit & layers) || entry.transform->version() == entry.version) continue;
+    if (!syncTransform(entry)) --i;
   }
 }
 
@@ -164,7 +176,7 @@ void PhysicsSystem::step() {
     Transform& t = c->transform();
     t.setPosition(p.position);
     t.setRotation(p.rotation);
-    c->syncedVersion_ = t.version();
+    if (Synced* entry = syncedOf(*c)) entry->version = t.version();
   }
   // Stays put until the next step, whatever the trigger calls add, remove or disable.
   for (const ContactBegin& pair : physics_.beganContacts()) {

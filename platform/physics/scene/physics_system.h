@@ -18,6 +18,7 @@ namespace engine {
 class World;
 class GameObject;
 class Collider;
+class Transform;
 
 struct RaycastHit {
   Collider* collider = nullptr;
@@ -46,23 +47,39 @@ class PhysicsSystem {
   std::span<Collider* const> collidersWithBodies(const GameObject& root);
 
   void add(Collider& collider);
+  // Takes the collider's body out of the world; it keeps the body for when it is switched on again.
+  void disable(Collider& collider);
   void remove(Collider& collider);
   void step();
 
  private:
+  // A collider whose body is in the world, as the sync walks it: its transform, its body's layer and
+  // the transform's version last copied into the body.
+  struct Synced {
+    Transform* transform;
+    Collider* collider;
+    std::uint32_t layerBit;
+    std::uint32_t version;
+  };
+
   // Copies moved transforms into the bodies of colliders on a layer in `layers`.
   void syncTransforms(std::uint32_t layers);
-  void syncTransform(Collider& c);
+  // False when the collider was rebuilt instead, which takes its entry out of its place.
+  bool syncTransform(Synced& entry);
+  void startSyncing(Collider& c);
+  void stopSyncing(const Collider& c);
+  Synced* syncedOf(const Collider& c);
   Collider* colliderOf(BodyId body) const;
   void dispatch(Collider& self, Collider& other);
 
   World& world_;
   PhysicsWorld physics_;
-  // Every collider with a body, in the order they were added. A collider leaves these lists in its
-  // OnDestroy (which every destruction of an awoken component calls), so the pointers never dangle.
-  std::vector<Collider*> colliders_;
-  std::vector<Collider*> byLayer_[32];  // the same colliders, by their body's layer
-  std::vector<Collider*> bySlot_;  // by their body's slot in the physics world
+  // Every collider whose body is in the world, in the order the bodies were made, so that poses
+  // reach the library in that order whatever was switched off meanwhile. Switched-off colliders are
+  // not walked at all. A collider leaves this list when switched off and in its OnDestroy (which
+  // every destruction of an awoken component calls), so the pointers never dangle.
+  std::vector<Synced> synced_;
+  std::vector<Collider*> bySlot_;  // every collider with a body, by the body's slot in the physics world
   std::uint64_t added_ = 0;  // colliders given a body so far
   std::vector<Collider*> moved_;
   std::uint32_t layerMasks_[32];

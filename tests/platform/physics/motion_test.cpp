@@ -1,4 +1,5 @@
 #include <limits>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -52,6 +53,48 @@ TEST(PhysicsMotion, ABodyBrakedEveryFrameComesToRestAndWakesWhenSetMoving) {
   EXPECT_GT(world.pose(loot).position.y, rested.y + 0.1f);
   EXPECT_EQ(std::vector<BodyId>(world.movedBodies().begin(), world.movedBodies().end()), std::vector<BodyId>{loot});
 }
+
+// Once every body sleeps the world is quiet; a sleeping body is woken by what reaches it, a kinematic
+// body posed into it or a dynamic body landing on it, and is pushed away from where it slept.
+struct Waker {
+  const char* name;
+  BodyDesc desc;
+  glm::vec3 posedTo;  // a kinematic waker is posed from its start towards here over a second
+  float pushedAtLeast;  // how far the sleeper ends from where it slept
+};
+
+class SleepingBodyWoken : public ::testing::TestWithParam<Waker> {};
+
+TEST_P(SleepingBodyWoken, ByWhatReachesIt) {
+  PhysicsWorld world;
+  world.addBody(boxAt({0.0f, -0.5f, 0.0f}, {20.0f, 0.5f, 20.0f}));
+  const BodyId sleeper = world.addBody(boxAt({0.0f, 0.25f, 0.0f}, glm::vec3(0.25f), Motion::Dynamic));
+  for (int frame = 0; frame < 60 * 4; ++frame) world.step(1.0f / 60.0f);
+  ASSERT_TRUE(world.movedBodies().empty()) << "the box fell asleep";
+  const glm::vec3 slept = world.pose(sleeper).position;
+
+  const Waker& waker = GetParam();
+  const BodyId id = world.addBody(waker.desc);
+  bool moved = false;
+  for (int frame = 0; frame < 60; ++frame) {
+    if (waker.desc.motion == Motion::Kinematic) {
+      const glm::vec3 start = waker.desc.position;
+      const float share = float(frame + 1) / 60.0f;
+      world.setPose(id, start + (waker.posedTo - start) * share, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    }
+    world.step(1.0f / 60.0f);
+    for (const BodyId body : world.movedBodies()) moved = moved || body == sleeper;
+  }
+  EXPECT_TRUE(moved) << waker.name;
+  EXPECT_GE(glm::length(world.pose(sleeper).position - slept), waker.pushedAtLeast) << waker.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(PhysicsMotion, SleepingBodyWoken,
+                         ::testing::Values(Waker{"kinematic push", boxAt({-2.0f, 0.25f, 0.0f}, glm::vec3(0.5f), Motion::Kinematic), {1.0f, 0.25f, 0.0f}, 0.5f},
+                                           Waker{"falling box", boxAt({0.1f, 2.0f, 0.0f}, glm::vec3(0.25f), Motion::Dynamic), {}, 0.0f}),
+                         [](const ::testing::TestParamInfo<Waker>& info) {
+                           return std::string(info.param.name).replace(std::string(info.param.name).find(' '), 1, "_");
+                         });
 
 // Only bodies that move by themselves report moving: posing a static or kinematic body moves it,
 // not the step, and a disabled body is out of the world.

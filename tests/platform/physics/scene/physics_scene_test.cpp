@@ -104,6 +104,38 @@ TEST_F(PhysicsScene, RaycastAtOneLayerSeesThatLayersMovesAtOnceAndTheStepSyncsTh
   EXPECT_NEAR(hit->distance, 4.5f, 1e-3);
 }
 
+// A collider whose object was rescaled is rebuilt while the colliders are synced; the walk still
+// reaches every collider after it, and one switched back on is synced again where it is.
+TEST_F(PhysicsScene, ARebuiltOrSwitchedColliderLeavesNoOtherUnsynced) {
+  GameObject* blocks[3];
+  const char* names[3] = {"rescaled", "moved", "switched"};
+  for (int i = 0; i < 3; ++i) {
+    blocks[i] = world.CreateObject(names[i]);
+    blocks[i]->AddComponent<BoxCollider>();
+    blocks[i]->transform().setPosition({10.0f * float(i + 1), 0, 0});
+  }
+  run(1);
+  blocks[2]->SetActive(false);
+  blocks[0]->transform().setLocalScale(glm::vec3(2.0f));
+  blocks[0]->transform().setPosition({0, 0, 30});
+  blocks[1]->transform().setPosition({0, 0, 10});
+  blocks[2]->transform().setPosition({0, 0, 5});
+  auto hit = physics.Raycast({0, 0, 0}, {0, 0, 1}, 50);
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_EQ(&hit->collider->gameObject(), blocks[1]);
+
+  blocks[2]->SetActive(true);
+  blocks[1]->transform().setPosition({0, 0, 40});
+  hit = physics.Raycast({0, 0, 0}, {0, 0, 1}, 50);
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_EQ(&hit->collider->gameObject(), blocks[2]);
+  blocks[2]->transform().setPosition({5, 0, 0});
+  hit = physics.Raycast({0, 0, 0}, {0, 0, 1}, 50);
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_EQ(&hit->collider->gameObject(), blocks[0]);
+  EXPECT_NEAR(hit->distance, 29.0f, 1e-3) << "rebuilt twice its size";
+}
+
 // A pooled object switched off and on keeps its body, and starts still, as a new body would, where
 // it was put while it was off; nothing writes onto it meanwhile.
 TEST_F(PhysicsScene, AMovingObjectSwitchedOffAndOnKeepsItsBodyAndStartsStill) {

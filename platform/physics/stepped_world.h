@@ -1,0 +1,50 @@
+#pragma once
+// The physics library's world with its per-step walks over every body narrowed to the bodies that
+// can move: the enabled dynamic bodies and the kinematic bodies not at rest, as the world lists
+// them. A static body, or a kinematic one at rest, is asleep to the library and every one of those
+// walks passes it by without a change, so leaving it out changes nothing but the cost. The same
+// holds for a sub-step in which nothing is awake: the islands and the solver would find every
+// island asleep and nothing to solve, so they are not run. For the physics backend's .cpp files only.
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+namespace engine {
+
+struct MovingBodies {
+  std::vector<btRigidBody*> dynamic;    // every enabled dynamic body, awake or asleep
+  std::vector<btRigidBody*> kinematic;  // every enabled kinematic body not at rest
+};
+
+class SteppedWorld : public btDiscreteDynamicsWorld {
+ public:
+  SteppedWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+               btCollisionConfiguration* configuration, const MovingBodies& moving);
+
+  void updateAabbs() override;
+  void applyGravity() override;
+  void clearForces() override;
+  void synchronizeMotionStates() override {}  // no body has a motion state
+  void solveConstraints(btContactSolverInfo& solverInfo) override;
+
+ protected:
+  void saveKinematicState(btScalar timeStep) override;
+  void predictUnconstraintMotion(btScalar timeStep) override;
+  void createPredictiveContacts(btScalar timeStep) override;
+  void calculateSimulationIslands() override;
+  void integrateTransforms(btScalar timeStep) override;
+  void updateActivationState(btScalar timeStep) override;
+
+ private:
+  // The dynamic bodies awake now, in the moving list's order, into `awake_`.
+  void collectAwakeDynamics();
+  // Whether islands could change anything: a dynamic body awake, or a contact with a body awake.
+  bool anythingAwake();
+
+  const MovingBodies& moving_;
+  std::vector<btRigidBody*> awake_;
+  std::vector<btCollisionObject*> bounded_;
+  bool islandsSkipped_ = false;
+};
+
+}  // namespace engine
