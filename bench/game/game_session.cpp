@@ -35,7 +35,7 @@ GameSession::GameSession(const SessionSetup& setup, Drawing drawing) : setup_(se
   reload();
 }
 
-void GameSession::reload(const std::function<void(engine::PrefStore&)>& prepare) {
+void GameSession::resetStore(const std::function<void(engine::PrefStore&)>& prepare) {
   engine::PrefStore& prefs = runtime_.prefs();
   for (const engine::PrefEntry& entry : prefs.all()) prefs.deleteKey(entry.key);
   prefs.setInt(game::stored::kStickman.key, setup_.squadSize);
@@ -43,6 +43,10 @@ void GameSession::reload(const std::function<void(engine::PrefStore&)>& prepare)
   if (setup_.ownAllGuns)
     for (int i = 0; i < kGunCount; ++i) prefs.setInt(game::stored::indexed(game::stored::kGunPrefix, i), 1);
   if (prepare) prepare(prefs);
+}
+
+void GameSession::reload(const std::function<void(engine::PrefStore&)>& prepare) {
+  resetStore(prepare);
   runtime_.world().LoadSceneNow(game::GameManager::GAME_SCENE_ID);
 }
 

@@ -39,7 +39,9 @@ class GameSession {
 
   squadgun::GameRuntime& runtime() { return runtime_; }
   // Empties the store (so every run starts from the same progress, whatever earlier runs won),
-  // writes the setup and then what `prepare` adds, and reloads the game scene.
+  // then writes the setup and what `prepare` adds.
+  void resetStore(const std::function<void(engine::PrefStore&)>& prepare = {});
+  // resetStore(prepare), then the game scene loads.
   void reload(const std::function<void(engine::PrefStore&)>& prepare = {});
   // reload(), the first frame, then the run starts.
   void startRun();

@@ -123,11 +123,30 @@ void GunSkin::AddPartAnim(int i, float duration) {
   if (!PartReady(i)) return;
   const float x = world().random().range(-kScatterX, kScatterX);
   const glm::vec3 angles = RandomAngles();
+  if (holdArrivals_) heldArrivals_.push_back({i, false, x, angles, duration});
+  else FlyPartIn(i, x, angles, duration);
+}
+
+void GunSkin::FlyPartIn(int i, float x, glm::vec3 angles, float duration) {
   engine::Transform& part = gunParts[i]->transform();
   part.setLocalPosition({x, originPositions[i].y, kAddHeight});
   part.setLocalEulerAngles(angles);
   gunParts[i]->SetActive(true);
   JumpAndTurn(part, originPositions[i], kAddHeight, originRotations[i], duration, nullptr);
+}
+
+void GunSkin::HoldArrivals() { holdArrivals_ = true; }
+
+void GunSkin::ReleaseArrivals() {
+  holdArrivals_ = false;
+  std::vector<HeldArrival> held;
+  held.swap(heldArrivals_);
+  if (!gameObject().activeInHierarchy()) return;
+  for (const HeldArrival& a : held) {
+    if (!PartReady(a.part)) continue;
+    if (a.copy) FlyCopyIn(a.part, a.x, a.angles);
+    else FlyPartIn(a.part, a.x, a.angles, a.duration);
+  }
 }
 
 void GunSkin::LosePartAnim(int i, float duration, std::function<void()> onComplete) {
@@ -163,14 +182,20 @@ void GunSkin::DummyAddPart() {
   const int i = dummyIndex;
   if (PartReady(i)) {
     const float x = world().random().range(-kScatterX, kScatterX);
-    engine::GameObject* copy = MakeDummy(i, {x, originPositions[i].y, kAddHeight}, RandomAngles());
-    engine::World* w = &world();
-    engine::Ref<engine::GameObject> copyRef(copy);
-    JumpAndTurn(copy->transform(), originPositions[i], kAddHeight, originRotations[i], kPartSeconds, [w, copyRef] {
-      if (copyRef) w->Destroy(copyRef.get());
-    });
+    const glm::vec3 angles = RandomAngles();
+    if (holdArrivals_) heldArrivals_.push_back({i, true, x, angles, kPartSeconds});
+    else FlyCopyIn(i, x, angles);
   }
   dummyIndex = (dummyIndex + 1) % PartCount();
+}
+
+void GunSkin::FlyCopyIn(int i, float x, glm::vec3 angles) {
+  engine::GameObject* copy = MakeDummy(i, {x, originPositions[i].y, kAddHeight}, angles);
+  engine::World* w = &world();
+  engine::Ref<engine::GameObject> copyRef(copy);
+  JumpAndTurn(copy->transform(), originPositions[i], kAddHeight, originRotations[i], kPartSeconds, [w, copyRef] {
+    if (copyRef) w->Destroy(copyRef.get());
+  });
 }
 
 void GunSkin::DummyLosePart() {

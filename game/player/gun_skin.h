@@ -44,6 +44,13 @@ class GunSkin : public engine::Component {
   void DummyAddPart();
   // A copy of part dummyIndex jumps away and is destroyed; the index moves back.
   void DummyLosePart();
+  // While held, the parts' flights in (AddPartAnim) and the joining copies (DummyAddPart) wait,
+  // their random starts drawn as usual. Released, a skin still shown plays them in the order they
+  // were asked for; a hidden one drops them. The squad holds every stage while it forms its gun at
+  // the start: the stages it passes through are shown and hidden again within that one call, so no
+  // frame ever draws their flights, and the random draws stay those of the flights played.
+  void HoldArrivals();
+  void ReleaseArrivals();
   // Recoil, part turn and spinner response of one shot, each as its flag says.
   void AnimateFiring();
   // Starts or stops the display spin (45° per second about the skin's up axis).
@@ -84,7 +91,20 @@ class GunSkin : public engine::Component {
   engine::RoutineHandle spinRoutine;
 
  private:
+  // A flight in that waits for ReleaseArrivals: part `part` (or a copy of it) from `x` sideways
+  // at `angles`, over `duration`.
+  struct HeldArrival {
+    int part;
+    bool copy;
+    float x;
+    glm::vec3 angles;
+    float duration;
+  };
   bool originsCaptured_ = false;
+  bool holdArrivals_ = false;
+  std::vector<HeldArrival> heldArrivals_;
+  void FlyPartIn(int i, float x, glm::vec3 angles, float duration);
+  void FlyCopyIn(int i, float x, glm::vec3 angles);
   engine::TweenEngine* tweens() const;
   // The parts' places as the scene set them, once: at Awake, or at the first part motion if
   // that comes before (a skin that was never shown).

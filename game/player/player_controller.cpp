@@ -55,9 +55,15 @@ void PlayerController::SetupStickmanStart() {
   if (added < stored)
     spdlog::warn("[PlayerController] Stored squad size {} is more than the guns can show; starting with {}", stored, added);
   if (added < 2) return;
+  // The loop passes through every stage up to the one the squad forms, showing and hiding each in
+  // this one call: only the stage still shown at its end flies its parts in (GunSkin::HoldArrivals).
+  for (const auto& gun : guns)
+    if (gun && gun->skin) gun->skin->HoldArrivals();
   ShowMainPlayer(false);
   if (GunController* gun = CurrentGun()) gun->Activate(true);
   for (int i = 0; i < added; ++i) IncreaseStickman();
+  for (const auto& gun : guns)
+    if (gun && gun->skin) gun->skin->ReleaseArrivals();
 }
 
 engine::Transform* PlayerController::MainPlayerTransform() const {

@@ -3,7 +3,7 @@
 namespace engine {
 
 void EventLog::record(std::string kind, std::string detail, std::uint64_t frame) {
-  if (events_.size() >= kCapacity) events_.erase(events_.begin());
+  if (events_.size() >= kCapacity) events_.erase(events_.begin(), events_.begin() + kCapacity / 4);
   events_.push_back({std::move(kind), std::move(detail), frame});
 }
 

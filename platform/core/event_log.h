@@ -15,7 +15,9 @@ struct EngineEvent {
 
 class EventLog {
  public:
-  // Keeps at most this many events between two reads; older ones are dropped first.
+  // Keeps at most this many events between two reads; older ones are dropped first, a quarter of
+  // the log at once when it is full: a long session nobody reads (play without automation) then
+  // moves the log once per kCapacity / 4 events, not once per event.
   static constexpr std::size_t kCapacity = 10000;
 
   void record(std::string kind, std::string detail, std::uint64_t frame);

@@ -427,12 +427,23 @@ void World::forEachObject(const std::function<void(GameObject&)>& visit) const {
   for (GameObject* root : sceneRoots_) walk(*root);
 }
 
+namespace {
+// The first object tagged `tag` under `o`, depth first, among those active in the hierarchy: the
+// walk never enters an inactive or dying subtree (none of it is active) and stops at the first.
+GameObject* firstWithTag(GameObject& o, std::string_view tag) {
+  if (!o.activeSelf() || o.isDestroying()) return nullptr;
+  if (o.tag() == tag) return &o;
+  for (Transform* c : o.transform().children())
+    if (GameObject* found = firstWithTag(c->gameObject(), tag)) return found;
+  return nullptr;
+}
+}  // namespace
+
 GameObject* World::FindWithTag(std::string_view tag) const {
-  GameObject* found = nullptr;
-  forEachObject([&](GameObject& o) {
-    if (!found && o.activeInHierarchy() && !o.isDestroying() && o.tag() == tag) found = &o;
-  });
-  return found;
+  for (const auto* roots : {&persistentRoots_, &sceneRoots_})
+    for (GameObject* root : *roots)
+      if (GameObject* found = firstWithTag(*root, tag)) return found;
+  return nullptr;
 }
 
 void World::FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) const {

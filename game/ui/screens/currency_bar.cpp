@@ -64,14 +64,8 @@ void CurrencyBar::Reflect(engine::TypeBuilder<CurrencyBar>& t) {
 CurrencyBar::CurrencyBar() = default;
 CurrencyBar::~CurrencyBar() = default;
 
-CurrencyBar* CurrencyBar::Find(engine::World& world) {
-  CurrencyBar* found = nullptr;
-  world.forEachObject([&](engine::GameObject& object) {
-    if (found || !object.activeInHierarchy() || object.isDestroying()) return;
-    found = object.GetComponent<CurrencyBar>();
-  });
-  return found;
-}
+// The walk skips inactive subtrees and stops at the first bar.
+CurrencyBar* CurrencyBar::Find(engine::World& world) { return world.FindObjectOfType<CurrencyBar>(); }
 
 void CurrencyBar::Start() {
   if (!currencyTemplate || !tweenContainer || !rectTarget)

@@ -109,6 +109,37 @@ TEST_F(SquadSizeTest, GunsStopDrawingMoreStickmenOnceFull) {
   EXPECT_EQ(stages[0]->stickman, 2);
 }
 
+// The stored squad forms its gun within the start's one call: the stages it passes through are
+// shown and hidden again before any frame, so only the stage it ends on flies its parts and its
+// joining copies in.
+TEST_F(SquadSizeTest, TheStartFliesInOnlyTheStageItEndsOn) {
+  std::vector<game::GunSkin*> skins;
+  for (game::GunController* stage : stages) {
+    engine::GameObject* model = world.CreateObject("Skin", &stage->transform());
+    game::GunSkin* skin = model->AddComponent<game::GunSkin>();
+    for (int i = 0; i < 2; ++i) {
+      engine::GameObject* part = world.CreateObject("P" + std::to_string(i), &model->transform());
+      part->transform().setLocalPosition({float(i), 0.5f, 0.0f});
+      skin->gunParts.emplace_back(part);
+    }
+    stage->skin = skin;
+    skins.push_back(skin);
+  }
+  start(7);  // members 2 to 4 join gun 0's drawing, 5 switches to gun 1, 6 to 8 join gun 1's
+  ASSERT_EQ(squad->currentGunIndex, 1);
+  ASSERT_EQ(stages[1]->stickman, 3);
+  const auto atRest = [](const game::GunSkin& skin, int i) {
+    return glm::length(skin.gunParts[i]->transform().localPosition() - glm::vec3(float(i), 0.5f, 0.0f)) < 1e-4f;
+  };
+  EXPECT_EQ(skins[0]->transform().childCount(), 2u) << "no joining copies on a stage passed through";
+  EXPECT_TRUE(atRest(*skins[0], 0) && atRest(*skins[0], 1)) << "nor part flights";
+  EXPECT_EQ(skins[1]->transform().childCount(), 5u) << "the shown stage's three joining copies";
+  EXPECT_FALSE(atRest(*skins[1], 0) || atRest(*skins[1], 1)) << "its parts are flying in";
+  stepSeconds(0.6f);
+  EXPECT_EQ(skins[1]->transform().childCount(), 2u) << "the copies are gone after their jump";
+  EXPECT_TRUE(atRest(*skins[1], 0) && atRest(*skins[1], 1));
+}
+
 TEST_F(SquadSizeTest, TheLastGunKeepsGrowingTheCount) {
   start(1);
   for (int i = 0; i < 20; ++i) squad->IncreaseStickman();
