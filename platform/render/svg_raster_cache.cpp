@@ -2,9 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,12 +12,6 @@
 namespace engine {
 
 namespace {
-
-std::optional<std::string> fileText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // Payload: width and height (u32 each), then the straight RGBA rows.
 std::vector<std::uint8_t> payloadOf(const Image& image) {
@@ -90,7 +82,7 @@ std::optional<SvgFileInfo> infoOf(const std::vector<std::uint8_t>& payload) {
 
 SvgResult SvgRasterCache::raster(const std::filesystem::path& path, int widthPx, int heightPx) const {
   if (dir_.empty() || widthPx <= 0 || heightPx <= 0) return rasteriseSvg(path, widthPx, heightPx);
-  const auto text = fileText(path);
+  const auto text = readWholeFile(path);
   if (!text) return rasteriseSvg(path, widthPx, heightPx);
   const CacheEntry entry =
       entryFor(dir_, path, *text, "raster " + std::to_string(widthPx) + "x" + std::to_string(heightPx), ".bin");
@@ -104,7 +96,7 @@ SvgResult SvgRasterCache::raster(const std::filesystem::path& path, int widthPx,
 
 SvgFileInfo SvgRasterCache::info(const std::filesystem::path& path) const {
   if (dir_.empty()) return inspectSvg(path);
-  const auto text = fileText(path);
+  const auto text = readWholeFile(path);
   if (!text) return inspectSvg(path);
   const CacheEntry entry = entryFor(dir_, path, *text, "info", ".info");
   if (const auto payload = readCacheFile(entry.file, entry.key)) {
