@@ -61,9 +61,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# Shared libraries from dpkg-shlibdeps; the fonts are looked up through fontconfig at run time.
+# Linked libraries from dpkg-shlibdeps; the mixer and the SVG rasteriser are opened at run time
+# (platform/core/runtime_library.h), so they are named here, as are the fonts fontconfig finds.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-lato | fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-mixer-2.0-0, librsvg2-2, fonts-lato | fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/SquadgunDebLayout.cmake)
 include(CPack)

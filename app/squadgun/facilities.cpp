@@ -48,7 +48,10 @@ void Facilities::open(const Options& opts) {
   }
   meshes = std::make_unique<engine::MeshCatalog>(renderer->meshes());
   prefs = openPrefs(options);
-  audio = engine::createAudioDevice(options.headless ? engine::AudioBackend::Null : engine::AudioBackend::Sdl);
+  const engine::AudioBackend backend = options.headless ? engine::AudioBackend::Null : engine::AudioBackend::Sdl;
+  audio = std::make_unique<engine::DeferredAudioDevice>([backend] { return engine::createAudioDevice(backend); });
+  // Silence costs nothing to open, and a headless run's voices keep their timing from the start.
+  if (options.headless) audio->open();
   sounds = engine::SoundLibrary::loadFile(std::filesystem::path(options.assetDir) / "sounds" / "sounds.json");
   haptics = std::make_unique<engine::Haptics>();
   engine::useObjectLiveness(tweens);

@@ -8,7 +8,7 @@
 #include <glm/vec2.hpp>
 
 #include "app/squadgun/options.h"
-#include "platform/audio/audio_device.h"
+#include "platform/audio/deferred_audio_device.h"
 #include "platform/audio/sound_library.h"
 #include "platform/clock/local_clock.h"
 #include "platform/haptics/haptics.h"
@@ -40,7 +40,7 @@ struct Facilities {
   engine::LabelShields labelShields;  // the HUD parts the scene's labels keep clear of
   std::unique_ptr<engine::PrefStore> prefs;
   engine::LocalClock clock;
-  std::unique_ptr<engine::AudioDevice> audio;
+  std::unique_ptr<engine::DeferredAudioDevice> audio;  // opened once the first frame is shown
   engine::SoundLibrary sounds;
   std::unique_ptr<engine::Haptics> haptics;
   engine::TweenEngine tweens;

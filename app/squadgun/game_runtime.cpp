@@ -115,7 +115,9 @@ void GameRuntime::frame(float dt) {
   parts_->facilities.collect(*parts_->world);
   suspension.drawOverlay(parts_->facilities.frame, parts_->facilities.screenSize());
   parts_->facilities.present();
-  // After the frame is shown, so the first frame does not wait for sounds nobody plays yet.
+  // After the frame is shown, so the first frame waits neither for the sound card nor for sounds
+  // nobody plays yet.
+  parts_->facilities.audio->open();
   parts_->facilities.sounds.synthesizeNext();
 }
 

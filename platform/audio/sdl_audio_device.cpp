@@ -1,7 +1,6 @@
 #include "platform/audio/sdl_audio_device.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/audio/mixer_library.h"
 #include "platform/audio/voice_table.h"
 
 namespace engine {
@@ -20,6 +20,8 @@ constexpr int kChunkFrames = 1024;
 
 bool mixerInUse = false;
 
+const MixerLibrary& mixer() { return mixerLibrary(); }
+
 using SharedPcm = std::shared_ptr<const PcmBuffer>;
 
 class SdlAudioDevice final : public AudioDevice {
@@ -27,8 +29,8 @@ class SdlAudioDevice final : public AudioDevice {
   SdlAudioDevice() { growChannels(kFirstChannelCount); }
 
   ~SdlAudioDevice() override {
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
+    mixer().haltChannel(-1);
+    mixer().closeAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     mixerInUse = false;
   }
@@ -43,14 +45,14 @@ class SdlAudioDevice final : public AudioDevice {
 
   bool isPlaying(VoiceId id) override {
     const Voice* voice = voices_.find(id);
-    return voice && (voice->channel < 0 || Mix_Playing(voice->channel));
+    return voice && (voice->channel < 0 || mixer().playing(voice->channel));
   }
 
   void stop(VoiceId id) override {
     Voice* voice = voices_.find(id);
     if (!voice) return;
     if (voice->channel >= 0) {
-      Mix_HaltChannel(voice->channel);
+      mixer().haltChannel(voice->channel);
       channelBusy_[voice->channel] = false;
     }
     voices_.remove(id);
@@ -64,7 +66,7 @@ class SdlAudioDevice final : public AudioDevice {
     if (paused_) return;
     voices_.forEach([this, dt](VoiceId id, Voice& voice) {
       if (voice.channel >= 0) {
-        if (!Mix_Playing(voice.channel)) stop(id);
+        if (!mixer().playing(voice.channel)) stop(id);
         return;
       }
       voice.delay -= dt;
@@ -75,8 +77,8 @@ class SdlAudioDevice final : public AudioDevice {
   void setPaused(bool paused) override {
     if (paused == paused_) return;
     paused_ = paused;
-    if (paused) Mix_Pause(-1);
-    else Mix_Resume(-1);
+    if (paused) mixer().pause(-1);
+    else mixer().resume(-1);
   }
   bool paused() const override { return paused_; }
 
@@ -111,8 +113,8 @@ class SdlAudioDevice final : public AudioDevice {
     chunk.abuf = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(voice.pcm->data()));
     chunk.alen = Uint32(voice.pcm->size() * sizeof(std::int16_t));
     chunk.volume = MIX_MAX_VOLUME;
-    Mix_Volume(channel, int(std::lround(voice.volume * MIX_MAX_VOLUME)));
-    if (Mix_PlayChannel(channel, &chunk, voice.loop ? -1 : 0) < 0) {
+    mixer().volume(channel, int(std::lround(voice.volume * MIX_MAX_VOLUME)));
+    if (mixer().playChannel(channel, &chunk, voice.loop ? -1 : 0) < 0) {
       spdlog::warn("[Audio] Could not start a sound: {}", Mix_GetError());
       return false;
     }
@@ -130,7 +132,7 @@ class SdlAudioDevice final : public AudioDevice {
   }
 
   void growChannels(int count) {
-    Mix_AllocateChannels(count);
+    mixer().allocateChannels(count);
     channelBusy_.resize(count, false);
     while (int(chunks_.size()) < count) chunks_.push_back(std::make_unique<Mix_Chunk>());
   }
@@ -155,11 +157,15 @@ std::unique_ptr<AudioDevice> openSdlAudioDevice(std::string& reason) {
     reason = "the mixer is already open";
     return nullptr;
   }
+  if (!mixer().error.empty()) {
+    reason = "the mixer is unusable (" + mixer().error + ")";
+    return nullptr;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
     reason = SDL_GetError();
     return nullptr;
   }
-  if (Mix_OpenAudioDevice(Clip::kSampleRate, AUDIO_S16SYS, kOutputChannels, kChunkFrames, nullptr, 0) < 0) {
+  if (mixer().openAudioDevice(Clip::kSampleRate, AUDIO_S16SYS, kOutputChannels, kChunkFrames, nullptr, 0) < 0) {
     reason = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;

@@ -60,10 +60,21 @@ struct SweepStart {
   btVector3 origin;
 };
 
+// The collision pools are sized to what the game keeps at once, with room to spare (the heaviest
+// level's most, sampled over whole plays: 118 contact manifolds and as many pair algorithms);
+// past that the physics library takes more from the heap. Its default, 4096 of each, is 4.4 MiB,
+// all of it written when the world is made.
+btDefaultCollisionConstructionInfo collisionPools() {
+  btDefaultCollisionConstructionInfo pools;
+  pools.m_defaultMaxPersistentManifoldPoolSize = 512;
+  pools.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+  return pools;
+}
+
 }  // namespace
 
 struct PhysicsWorld::Impl {
-  btDefaultCollisionConfiguration configuration;
+  btDefaultCollisionConfiguration configuration{collisionPools()};
   SolidPairDispatcher dispatcher{&configuration};
   LayerPairFilter pairFilter;
   btDbvtBroadphase broadphase;

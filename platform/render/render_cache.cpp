@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <string>
 
 #include <spdlog/spdlog.h>
 
@@ -52,10 +53,21 @@ std::string buildIdentity() {
          std::to_string(info.st_mtim.tv_nsec);
 }
 
-std::optional<std::vector<std::uint8_t>> readCacheFile(const std::filesystem::path& file, std::string_view key) {
-  std::ifstream in(file, std::ios::binary);
+std::optional<std::string> readWholeFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::streamoff size = in.tellg();
+  if (size < 0) return std::nullopt;
+  std::string bytes(std::size_t(size), '\0');
+  in.seekg(0);
+  if (!in.read(bytes.data(), size)) return std::nullopt;
+  return bytes;
+}
+
+std::optional<std::vector<std::uint8_t>> readCacheFile(const std::filesystem::path& file, std::string_view key) {
+  const std::optional<std::string> whole = readWholeFile(file);
+  if (!whole) return std::nullopt;
+  const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(whole->data()), whole->size());
   std::span<const std::uint8_t> rest(bytes);
   char magic[sizeof kMagic];
   std::uint32_t keyLength = 0;
@@ -73,7 +85,7 @@ std::optional<std::vector<std::uint8_t>> readCacheFile(const std::filesystem::pa
   std::vector<std::uint8_t> payload(rest.begin(), rest.begin() + std::ptrdiff_t(payloadLength));
   rest = rest.subspan(payloadLength);
   take(rest, checksum);
-  if (fnv1a(std::span(bytes).first(bytes.size() - sizeof checksum)) != checksum) return unusable("damaged");
+  if (fnv1a(bytes.first(bytes.size() - sizeof checksum)) != checksum) return unusable("damaged");
   return payload;
 }
 

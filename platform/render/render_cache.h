@@ -22,6 +22,9 @@ std::filesystem::path defaultRenderCacheDir();
 // cache made by another build is not used.
 std::string buildIdentity();
 
+// The bytes of a file, read whole; nothing when it cannot be read.
+std::optional<std::string> readWholeFile(const std::filesystem::path& file);
+
 // The payload of `file` when it was written with this `key` and is whole; nothing otherwise.
 std::optional<std::vector<std::uint8_t>> readCacheFile(const std::filesystem::path& file, std::string_view key);
 // Writes `payload` under `key`, making the folder; false (after one debug line) when it cannot.

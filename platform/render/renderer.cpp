@@ -41,6 +41,13 @@ TextureId Renderer::loadSvg(const std::filesystem::path& path, int widthPx, int 
   return texture;
 }
 
+const SvgFileInfo& Renderer::svgInfo(const std::filesystem::path& path) {
+  const std::filesystem::path key = path.lexically_normal();
+  auto it = svgInfos_.find(key);
+  if (it == svgInfos_.end()) it = svgInfos_.emplace(key, svgRasters_.info(key)).first;
+  return it->second;
+}
+
 void Renderer::destroyTexture(TextureId texture) {
   if (texture.isNone()) return;
   for (auto& [file, rasters] : svgCache_) std::erase_if(rasters, [texture](const auto& entry) { return entry.second == texture; });

@@ -69,6 +69,10 @@ class Renderer {
   // (svg_raster_cache.h); a missing or unreadable file logs a line naming it and gives none, which
   // draws as plain colour.
   TextureId loadSvg(const std::filesystem::path& path, int widthPx, int heightPx);
+  // What an SVG file says about itself (svg_image.h), read once per file and remembered, from the
+  // cache folder where an earlier start kept it. Headless too, so a broken sprite is reported
+  // where nothing is drawn.
+  const SvgFileInfo& svgInfo(const std::filesystem::path& path);
   void destroyTexture(TextureId texture);
   virtual glm::ivec2 textureSize(TextureId texture) const = 0;
 
@@ -91,6 +95,7 @@ class Renderer {
   SvgRasterCache svgRasters_;
   // Rasters by file (as named by the caller) and pixel size.
   std::map<std::filesystem::path, std::map<std::pair<int, int>, TextureId>> svgCache_;
+  std::map<std::filesystem::path, SvgFileInfo> svgInfos_;  // by the file's normal form
 };
 
 }  // namespace engine

@@ -1,33 +1,58 @@
 #include "platform/render/svg_image.h"
 
-#include <cairo.h>
-#include <librsvg/rsvg.h>
-
 #include <memory>
+
+#include "platform/render/svg_library.h"
 
 namespace engine {
 
 namespace {
 
 struct GObjectUnref {
-  void operator()(gpointer p) const { g_object_unref(p); }
+  void operator()(gpointer p) const { svgLibrary().objectUnref(p); }
 };
 struct CairoSurfaceDestroy {
-  void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+  void operator()(cairo_surface_t* s) const { svgLibrary().surfaceDestroy(s); }
 };
 struct CairoDestroy {
-  void operator()(cairo_t* c) const { cairo_destroy(c); }
+  void operator()(cairo_t* c) const { svgLibrary().destroy(c); }
 };
 
 SvgResult failure(const std::filesystem::path& path, const std::string& why) {
   return SvgResult{{}, "[Renderer] Cannot load the SVG file " + path.string() + ": " + why};
 }
 
+// The message of a failed call, freeing it.
+std::string takeMessage(GError* error, const char* otherwise) {
+  if (!error) return otherwise;
+  std::string message = error->message;
+  svgLibrary().errorFree(error);
+  return message;
+}
+
+// The document of a regular file; `why` says why there is none.
+std::unique_ptr<RsvgHandle, GObjectUnref> openDocument(const std::filesystem::path& path, std::string& why) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    why = "no such file";
+    return nullptr;
+  }
+  const SvgLibrary& svg = svgLibrary();
+  if (!svg.error.empty()) {
+    why = "the SVG library is unusable (" + svg.error + ")";
+    return nullptr;
+  }
+  GError* error = nullptr;
+  std::unique_ptr<RsvgHandle, GObjectUnref> handle(svg.handleNewFromFile(path.c_str(), &error));
+  if (!handle) why = takeMessage(error, "unreadable");
+  return handle;
+}
+
 // Cairo keeps premultiplied BGRA in native-endian words; textures want straight RGBA bytes.
 Image toStraightRgba(cairo_surface_t* surface, int width, int height) {
   Image image{width, height, std::vector<std::uint8_t>(std::size_t(width) * height * 4)};
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* data = svgLibrary().imageSurfaceData(surface);
+  const int stride = svgLibrary().imageSurfaceStride(surface);
   for (int y = 0; y < height; ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
     for (int x = 0; x < width; ++x) {
@@ -48,27 +73,38 @@ Image toStraightRgba(cairo_surface_t* surface, int width, int height) {
 
 SvgResult rasteriseSvg(const std::filesystem::path& path, int widthPx, int heightPx) {
   if (widthPx <= 0 || heightPx <= 0) return failure(path, "the size must be positive");
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return failure(path, "no such file");
-  GError* gerror = nullptr;
-  std::unique_ptr<RsvgHandle, GObjectUnref> handle(rsvg_handle_new_from_file(path.c_str(), &gerror));
-  if (!handle) {
-    std::string why = gerror ? gerror->message : "unreadable";
-    if (gerror) g_error_free(gerror);
-    return failure(path, why);
-  }
+  std::string why;
+  const auto handle = openDocument(path, why);
+  if (!handle) return failure(path, why);
+  const SvgLibrary& svg = svgLibrary();
   std::unique_ptr<cairo_surface_t, CairoSurfaceDestroy> surface(
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, widthPx, heightPx));
-  std::unique_ptr<cairo_t, CairoDestroy> cairo(cairo_create(surface.get()));
+      svg.imageSurfaceCreate(CAIRO_FORMAT_ARGB32, widthPx, heightPx));
+  std::unique_ptr<cairo_t, CairoDestroy> cairo(svg.create(surface.get()));
   const RsvgRectangle viewport{0.0, 0.0, double(widthPx), double(heightPx)};
   // The viewport keeps the document's aspect ratio as its own preserveAspectRatio says.
-  if (!rsvg_handle_render_document(handle.get(), cairo.get(), &viewport, &gerror)) {
-    std::string why = gerror ? gerror->message : "cannot be drawn";
-    if (gerror) g_error_free(gerror);
-    return failure(path, why);
-  }
-  cairo_surface_flush(surface.get());
+  GError* error = nullptr;
+  if (!svg.renderDocument(handle.get(), cairo.get(), &viewport, &error))
+    return failure(path, takeMessage(error, "cannot be drawn"));
+  svg.surfaceFlush(surface.get());
   return SvgResult{toStraightRgba(surface.get(), widthPx, heightPx), {}};
+}
+
+SvgFileInfo inspectSvg(const std::filesystem::path& path) {
+  std::string why;
+  const auto handle = openDocument(path, why);
+  if (!handle) return {false, 1.0f, why};
+  const SvgLibrary& svg = svgLibrary();
+  SvgFileInfo info{true, 1.0f, {}};
+  double width = 0, height = 0;
+  if (svg.intrinsicSizeInPixels(handle.get(), &width, &height) && width > 0 && height > 0) {
+    info.aspect = float(width / height);
+  } else {
+    gboolean hasViewBox = FALSE;
+    RsvgRectangle viewBox{};
+    svg.intrinsicDimensions(handle.get(), nullptr, nullptr, nullptr, nullptr, &hasViewBox, &viewBox);
+    if (hasViewBox && viewBox.width > 0 && viewBox.height > 0) info.aspect = float(viewBox.width / viewBox.height);
+  }
+  return info;
 }
 
 }  // namespace engine

@@ -16,4 +16,14 @@ struct SvgResult {
 // Draws the whole SVG document scaled to fill widthPx × heightPx.
 SvgResult rasteriseSvg(const std::filesystem::path& path, int widthPx, int heightPx);
 
+// What an SVG file says about itself before it is drawn: whether it reads as a document and its
+// intrinsic aspect ratio.
+struct SvgFileInfo {
+  bool readable = false;
+  float aspect = 1.0f;  // width ÷ height; 1 when the document gives no size
+  std::string error;    // why it cannot be read
+};
+
+SvgFileInfo inspectSvg(const std::filesystem::path& path);
+
 }  // namespace engine

@@ -2,9 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,12 +12,6 @@
 namespace engine {
 
 namespace {
-
-std::optional<std::string> fileText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // Payload: width and height (u32 each), then the straight RGBA rows.
 std::vector<std::uint8_t> payloadOf(const Image& image) {
@@ -52,21 +44,67 @@ SvgRasterCache::SvgRasterCache(std::filesystem::path dir) : dir_(std::move(dir))
   if (kept > kMaxKeptRasters) std::filesystem::remove_all(dir_ / "sprites", error);
 }
 
+namespace {
+
+// One cache file for what `path` (read as `text`) gives under `what` (a raster's size, or "info"):
+// its name from the path, its key from the text itself, so an edited file never meets a stale one.
+struct CacheEntry {
+  std::filesystem::path file;
+  std::string key;
+};
+
+CacheEntry entryFor(const std::filesystem::path& dir, const std::filesystem::path& path, const std::string& text,
+                    const std::string& what, const char* extension) {
+  const std::size_t name = std::hash<std::string>{}(path.lexically_normal().string() + " " + what);
+  return {dir / "sprites" / (std::to_string(name) + extension), "svg " + what + " 1 | " + buildIdentity() + " | " + text};
+}
+
+// Payload: readable (u8), the aspect (f32), then the error's text.
+std::vector<std::uint8_t> payloadOf(const SvgFileInfo& info) {
+  std::vector<std::uint8_t> payload(1 + sizeof(float));
+  payload[0] = info.readable ? 1 : 0;
+  std::memcpy(payload.data() + 1, &info.aspect, sizeof(float));
+  payload.insert(payload.end(), info.error.begin(), info.error.end());
+  return payload;
+}
+
+std::optional<SvgFileInfo> infoOf(const std::vector<std::uint8_t>& payload) {
+  if (payload.size() < 1 + sizeof(float) || payload[0] > 1) return std::nullopt;
+  SvgFileInfo info;
+  info.readable = payload[0] == 1;
+  std::memcpy(&info.aspect, payload.data() + 1, sizeof(float));
+  info.error.assign(payload.begin() + 1 + sizeof(float), payload.end());
+  if (!(info.aspect > 0.0f) || info.readable != info.error.empty()) return std::nullopt;
+  return info;
+}
+
+}  // namespace
+
 SvgResult SvgRasterCache::raster(const std::filesystem::path& path, int widthPx, int heightPx) const {
   if (dir_.empty() || widthPx <= 0 || heightPx <= 0) return rasteriseSvg(path, widthPx, heightPx);
-  const auto text = fileText(path);
+  const auto text = readWholeFile(path);
   if (!text) return rasteriseSvg(path, widthPx, heightPx);
-  const std::string size = std::to_string(widthPx) + "x" + std::to_string(heightPx);
-  // The text itself is in the key, so an edited file never meets a stale raster.
-  const std::string key = "svg raster 1 | " + buildIdentity() + " | " + size + " | " + *text;
-  const std::size_t name = std::hash<std::string>{}(path.lexically_normal().string() + " " + size);
-  const std::filesystem::path file = dir_ / "sprites" / (std::to_string(name) + ".bin");
-  if (const auto payload = readCacheFile(file, key)) {
+  const CacheEntry entry =
+      entryFor(dir_, path, *text, "raster " + std::to_string(widthPx) + "x" + std::to_string(heightPx), ".bin");
+  if (const auto payload = readCacheFile(entry.file, entry.key)) {
     if (auto image = imageOf(*payload, widthPx, heightPx)) return SvgResult{std::move(*image), {}};
   }
   SvgResult drawn = rasteriseSvg(path, widthPx, heightPx);
-  if (drawn.ok()) writeCacheFile(file, key, payloadOf(drawn.image));
+  if (drawn.ok()) writeCacheFile(entry.file, entry.key, payloadOf(drawn.image));
   return drawn;
+}
+
+SvgFileInfo SvgRasterCache::info(const std::filesystem::path& path) const {
+  if (dir_.empty()) return inspectSvg(path);
+  const auto text = readWholeFile(path);
+  if (!text) return inspectSvg(path);
+  const CacheEntry entry = entryFor(dir_, path, *text, "info", ".info");
+  if (const auto payload = readCacheFile(entry.file, entry.key)) {
+    if (auto info = infoOf(*payload)) return *info;
+  }
+  SvgFileInfo inspected = inspectSvg(path);
+  writeCacheFile(entry.file, entry.key, payloadOf(inspected));
+  return inspected;
 }
 
 }  // namespace engine

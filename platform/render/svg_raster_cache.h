@@ -2,7 +2,9 @@
 // Sprite rasters kept in the cache folder (render_cache.h), one file per file name and pixel size
 // under "sprites/": a later start of this build finds the raster of the same SVG text at the same
 // size there instead of drawing it again. A file whose text changed, or a cache file that cannot
-// be used, is drawn again (and kept again); a file that cannot be drawn is never kept.
+// be used, is drawn again (and kept again); a file that cannot be drawn is never kept. What each
+// file says about itself (inspectSvg) is kept beside its rasters the same way, so a start that
+// finds everything there never opens the SVG library.
 // Every window size keeps its own rasters, so a window resized through many sizes would fill the
 // disk: a folder found holding more than `kMaxKeptRasters` files is emptied and filled again.
 #include <cstddef>
@@ -21,6 +23,8 @@ class SvgRasterCache {
 
   // What rasteriseSvg(path, widthPx, heightPx) gives, from the cache where it can.
   SvgResult raster(const std::filesystem::path& path, int widthPx, int heightPx) const;
+  // What inspectSvg(path) gives, from the cache where it can.
+  SvgFileInfo info(const std::filesystem::path& path) const;
 
  private:
   std::filesystem::path dir_;

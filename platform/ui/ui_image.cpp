@@ -9,8 +9,8 @@
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/render/renderer.h"
+#include "platform/render/svg_image.h"
 #include "platform/ui/graphic_reflect.h"
-#include "platform/ui/sprite_file.h"
 #include "platform/ui/ui_draw.h"
 #include "platform/ui/ui_element.h"
 
@@ -46,7 +46,10 @@ bool UiImage::spriteReadable() const {
       spdlog::error("[Image] Cannot read the sprite {} of {}: {}", sprite_, gameObject().path(), e.what());
       return false;
     }
-    const SpriteFileInfo& info = inspectSpriteFile(spritePath_);
+    // Through the renderer, which remembers every file and keeps what it read in the cache folder;
+    // a world given no renderer reads the file itself.
+    Renderer* renderer = world().service<Renderer>();
+    const SvgFileInfo info = renderer ? renderer->svgInfo(spritePath_) : inspectSvg(spritePath_);
     readable_ = info.readable;
     aspect_ = info.aspect;
     if (!readable_) spdlog::error("[Image] Cannot read the sprite {} of {}: {}", sprite_, gameObject().path(), info.error);

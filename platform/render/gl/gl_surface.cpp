@@ -32,10 +32,20 @@ void Surface::resize(int width, int height) {
   create();
 }
 
+void Surface::storeColor() {
+  if (colorStored_) return;
+  colorStored_ = true;
+  // Possibly mid-frame: the texture bound for drawing stays bound.
+  GLint bound = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+  glBindTexture(GL_TEXTURE_2D, colorTexture_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size_.x, size_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glBindTexture(GL_TEXTURE_2D, GLuint(bound));
+}
+
 void Surface::create() {
   glGenTextures(1, &colorTexture_);
   glBindTexture(GL_TEXTURE_2D, colorTexture_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size_.x, size_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -44,6 +54,7 @@ void Surface::create() {
   glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTexture_, 0);
   if (samples_ == 0) {
+    storeColor();  // drawn into
     glGenRenderbuffers(1, &depthBuffer_);
     glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size_.x, size_.y);
@@ -83,6 +94,7 @@ void Surface::destroy() {
   const GLuint renderbuffers[] = {depthBuffer_, msaaDepth_};
   glDeleteRenderbuffers(2, renderbuffers);
   resolveFbo_ = colorTexture_ = depthBuffer_ = msaaFbo_ = msaaColor_ = msaaDepth_ = 0;
+  colorStored_ = false;
 }
 
 void Surface::bindForDrawing() {
@@ -94,6 +106,7 @@ void Surface::bindForDrawing() {
 void Surface::resolve() {
   if (resolved_) return;
   resolved_ = true;
+  storeColor();
   if (resolver_) {
     glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo_);
     resolver_->draw(msaaColor_, samples_, size_);

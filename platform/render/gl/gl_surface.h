@@ -34,7 +34,11 @@ class Surface {
   // resolved straight into it, and into the colour texture only when that is read.
   void present(glm::ivec2 windowDrawable);
 
-  std::uint32_t colorTexture() const { return colorTexture_; }
+  // The texture to sample what was drawn (render targets); it holds storage from then on.
+  std::uint32_t colorTexture() {
+    storeColor();
+    return colorTexture_;
+  }
   // Both read the resolved frame, resolving it first when it was only presented.
   Image read();  // rows top first
   Rgba8 readPixel(int x, int y);  // origin top-left
@@ -42,11 +46,16 @@ class Surface {
  private:
   void create();
   void destroy();
+  void storeColor();
 
   glm::ivec2 size_{0};
   int samples_ = 0;
   const ResolvePass* resolver_ = nullptr;
   bool resolved_ = false;  // the colour texture holds the last frame drawn
+  // A multisampled surface's colour texture gets its storage when first resolved into or handed
+  // out: a window frame presented straight from its samples never needs it, and the driver zeroes
+  // all it gives.
+  bool colorStored_ = false;
   std::uint32_t resolveFbo_ = 0, colorTexture_ = 0, depthBuffer_ = 0;
   std::uint32_t msaaFbo_ = 0, msaaColor_ = 0, msaaDepth_ = 0;
 };

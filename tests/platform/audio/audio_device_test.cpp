@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/audio/clip_synth.h"
+#include "platform/audio/deferred_audio_device.h"
 #include "platform/audio/null_audio_device.h"
 #include "platform/audio/sdl_audio_device.h"
 
@@ -115,6 +116,56 @@ TEST(NullAudioDevice, PausedVoicesAndDelaysWaitForTheResume) {
 TEST(NullAudioDevice, VoiceIdsAreGenerationChecked) {
   NullAudioDevice device;
   checkVoiceIdentity(device);
+}
+
+// A deferred device over a null one, counting the openings.
+struct CountedDeferredDevice {
+  int opened = 0;
+  NullAudioDevice* inner = nullptr;
+  DeferredAudioDevice device{[this] {
+    ++opened;
+    auto null = std::make_unique<NullAudioDevice>();
+    inner = null.get();
+    return null;
+  }};
+};
+
+// Sounds asked for before the device opens are neither lost nor late by more than the wait: they
+// wait out what is left of their delay on the device, under the pause set meanwhile.
+TEST(DeferredAudioDevice, VoicesAskedBeforeItOpensStartOnTheDeviceUnderTheSamePause) {
+  CountedDeferredDevice counted;
+  DeferredAudioDevice& device = counted.device;
+  const Clip clip = clipOfSeconds(0.5f);
+  const VoiceId delayed = device.play(clip, 1.0f, false, 0.3f);
+  const VoiceId dropped = device.play(clip, 1.0f, false, 0.0f);
+  device.stop(dropped);
+  advance(device, 0.1f);
+  device.setPaused(true);
+  advance(device, 2.0f);
+  EXPECT_EQ(counted.opened, 0) << "only open() opens the sound card";
+  EXPECT_TRUE(device.isPlaying(delayed));
+  EXPECT_EQ(device.voiceCount(), 1u);
+
+  device.open();
+  device.open();
+  EXPECT_EQ(counted.opened, 1);
+  ASSERT_NE(counted.inner, nullptr);
+  EXPECT_TRUE(counted.inner->paused()) << "the pause set before it opened was lost";
+  EXPECT_EQ(counted.inner->voiceCount(), 1u) << "a voice stopped before the opening reached the device";
+  advance(device, 1.0f);
+  device.setPaused(false);
+  advance(device, 0.65f);  // 0.2 s of delay left, then 0.5 s of clip
+  EXPECT_TRUE(device.isPlaying(delayed));
+  advance(device, 0.1f);
+  EXPECT_FALSE(device.isPlaying(delayed));
+  EXPECT_EQ(device.voiceCount(), 0u);
+}
+
+TEST(DeferredAudioDevice, VoiceIdsAreGenerationCheckedBeforeAndAfterItOpens) {
+  CountedDeferredDevice counted;
+  checkVoiceIdentity(counted.device);
+  counted.device.open();
+  checkVoiceIdentity(counted.device);
 }
 
 class SdlAudioDeviceTest : public ::testing::Test {

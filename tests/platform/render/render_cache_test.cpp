@@ -1,4 +1,6 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -149,6 +151,47 @@ TEST_F(RenderCacheTest, SpriteRastersComeBackAsDrawnAndFollowTheFileText) {
   std::ofstream(svg, std::ios::trunc) << "not an svg";
   EXPECT_FALSE(cache.raster(svg, 24, 16).ok());
   EXPECT_EQ(keptFiles(), 1u);
+}
+
+bool svgLibraryLoaded() {
+  void* loaded = dlopen("librsvg-2.so.2", RTLD_NOW | RTLD_NOLOAD);
+  if (loaded) dlclose(loaded);
+  return loaded != nullptr;
+}
+
+// What a sprite file says about itself is kept beside its rasters, so a start that finds both in
+// the cache folder (an earlier start, here another process, kept them) never opens the SVG
+// library; an edited file is read again.
+TEST_F(RenderCacheTest, AStartFindingEverySpriteKeptNeverOpensTheSvgLibrary) {
+  if (svgLibraryLoaded()) GTEST_SKIP() << "an earlier test in this process opened it (ctest runs each test alone)";
+  const fs::path wide = dir_ / "art" / "wide.svg";
+  const fs::path broken = dir_ / "art" / "broken.svg";
+  fs::create_directories(wide.parent_path());
+  std::ofstream(wide) << "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 20 10'><rect width='20' height='10'/></svg>";
+  std::ofstream(broken) << "<svg xmlns='http://www.w3.org/2000/svg'><rect";
+  const SvgRasterCache cache(dir_ / "cache");
+
+  const pid_t earlierStart = fork();
+  if (earlierStart == 0) {
+    const bool kept = cache.info(wide).readable && !cache.info(broken).readable && cache.raster(wide, 24, 12).ok();
+    _exit(kept && svgLibraryLoaded() ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(earlierStart, &status, 0), earlierStart);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+  const SvgFileInfo wideInfo = cache.info(wide);
+  EXPECT_TRUE(wideInfo.readable) << wideInfo.error;
+  EXPECT_FLOAT_EQ(wideInfo.aspect, 2.0f);
+  const SvgFileInfo brokenInfo = cache.info(broken);
+  EXPECT_FALSE(brokenInfo.readable);
+  EXPECT_FALSE(brokenInfo.error.empty());
+  EXPECT_TRUE(cache.raster(wide, 24, 12).ok());
+  EXPECT_FALSE(svgLibraryLoaded());
+
+  std::ofstream(wide, std::ios::trunc) << "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 40'/>";
+  EXPECT_FLOAT_EQ(cache.info(wide).aspect, 0.25f);
+  EXPECT_TRUE(svgLibraryLoaded());
 }
 
 // A window resized through many sizes keeps a raster per size: past the bound the folder is
