@@ -19,7 +19,7 @@ struct KeyHash {
 }  // namespace
 
 // Main thread only, like the world whose components are asked.
-bool isA(const std::type_info& type, const std::type_info& target, bool (*test)(Component&), Component& c) {
+bool isA(const std::type_info& type, const std::type_info& target, bool (*test)(Component*), Component* c) {
   static std::unordered_map<Key, bool, KeyHash> known;
   const Key key{&type, &target};
   if (const auto it = known.find(key); it != known.end()) return it->second;

@@ -13,7 +13,7 @@ namespace engine {
 
 namespace component_cast_detail {
 // Whether a component of dynamic type `type` is a `target`; `test` answers the first time for a pair.
-bool isA(const std::type_info& type, const std::type_info& target, bool (*test)(Component&), Component& c);
+bool isA(const std::type_info& type, const std::type_info& target, bool (*test)(Component*), Component* c);
 }  // namespace component_cast_detail
 
 template <class T>
@@ -29,7 +29,7 @@ T* componentAs(Component* c) {
   static Slot slots[32];
   Slot& slot = slots[(reinterpret_cast<std::uintptr_t>(&type) >> 4) & 31u];
   if (slot.type != &type)
-    slot = {&type, component_cast_detail::isA(type, typeid(T), [](Component& x) { return dynamic_cast<T*>(&x) != nullptr; }, *c)};
+    slot = {&type, component_cast_detail::isA(type, typeid(T), [](Component* x) { return dynamic_cast<T*>(x) != nullptr; }, c)};
   return slot.isT ? dynamic_cast<T*>(c) : nullptr;
 }
 

@@ -140,8 +140,9 @@ TEST_P(VictoryBlend, NoFrameAfterTheWinIsMostlySky) {
   RunUntilTheRunEnds(s);
   ASSERT_TRUE(s.send({{"cmd", "get"}, {"component", "PlayerController"}, {"field", "IsFinish"}})["value"].get<bool>())
       << "the run was won past the finish";
-  if (!s.send({{"cmd", "find"}, {"component", "BossEnemy"}})["objects"].empty())
+  if (!s.send({{"cmd", "find"}, {"component", "BossEnemy"}})["objects"].empty()) {
     EXPECT_LE(s.send({{"cmd", "get"}, {"component", "BossEnemy"}, {"field", "stamina"}})["value"].get<int>(), 0) << "the boss was shot down";
+  }
   for (int frame = 0; frame < 66; frame += 6) {
     s.send({{"cmd", "step"}, {"frames", 6}});
     const auto img = Screenshot(s, "win");
