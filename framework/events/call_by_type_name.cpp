@@ -11,21 +11,20 @@ namespace Quorvane {
 
 namespace {
 
-// The first component of dynamic type `type` in the tree under `object`, depth first, in an object
-// active in the hierarchy: an inactive or dying object's whole subtree is skipped, as none of it
-// can be active.
-engine::Component* firstOfType(engine::GameObject& object, std::type_index type) {
+// The first component of exactly `type` on an active object below `object`, in hierarchy order. A
+// hidden or destroyed object hides its whole subtree, so the walk skips those and stops at the find.
+engine::Component* firstOfType(const engine::GameObject& object, std::type_index type) {
   if (!object.activeSelf() || object.isDestroying()) return nullptr;
   for (const auto& component : object.components())
     if (std::type_index(typeid(*component)) == type) return component.get();
-  for (engine::Transform* child : object.transform().children())
+  for (const engine::Transform* child : object.transform().children())
     if (engine::Component* found = firstOfType(child->gameObject(), type)) return found;
   return nullptr;
 }
 
 engine::Component* firstOfType(const engine::World& world, std::type_index type) {
   for (const auto* roots : {&world.persistentRoots(), &world.sceneRoots()})
-    for (engine::GameObject* root : *roots)
+    for (const engine::GameObject* root : *roots)
       if (engine::Component* found = firstOfType(*root, type)) return found;
   return nullptr;
 }
@@ -36,8 +35,6 @@ bool CallFirstOfTypeName(engine::World& world, std::string_view typeName, std::s
                          const nlohmann::json& args) {
   const engine::TypeInfo* info = engine::types().find(typeName);
   if (!info) return false;
-  // Every coin picked up in a run calls through here: the walk stops at the first match and never
-  // enters an inactive subtree.
   engine::Component* target = firstOfType(world, info->type);
   if (!target) return false;
   const engine::MethodInfo* m = info->findMethod(method, int(args.size()));

@@ -75,6 +75,7 @@ PlatformManager::~PlatformManager() = default;
 
 void PlatformManager::Awake() {
   SingletonComponent::Awake();
+  EnrolRunLevel(*this, *this);
   if (effectPoolSize < 1 || effectPoolSize > kMostPooledEffects) {
     const int used = std::clamp(effectPoolSize, 1, kMostPooledEffects);
     spdlog::warn("[PlatformManager] effectPoolSize {} is outside 1..{}; using {}", effectPoolSize, kMostPooledEffects, used);

@@ -27,8 +27,10 @@ void CollectableMoney::Reflect(engine::TypeBuilder<CollectableMoney>& t) {
 
 void CollectableMoney::Awake() { rb = GetComponent<engine::Rigidbody>(); }
 
+// Most pickups wait on the road kinematic, a hundred a frame: those return before anything else.
 void CollectableMoney::Update() {
-  if (rb) SettleOnRoad(*rb, transform(), world().time().deltaTime());
+  engine::Rigidbody* body = rb.get();
+  if (body && !body->isKinematic) SettleOnRoad(*body, transform(), world().time().deltaTime());
 }
 
 void CollectableMoney::OnTriggerEnter(engine::Collider& other) {

@@ -45,8 +45,10 @@ void CollectableStickman::Reflect(engine::TypeBuilder<CollectableStickman>& t) {
       .method("ReleaseFromGiant", &CollectableStickman::ReleaseFromGiant);
 }
 
+// Most pickups wait on the road kinematic, a hundred a frame: those return before anything else.
 void CollectableStickman::Update() {
-  if (rb) SettleOnRoad(*rb, transform(), world().time().deltaTime());
+  engine::Rigidbody* body = rb.get();
+  if (body && !body->isKinematic) SettleOnRoad(*body, transform(), world().time().deltaTime());
 }
 
 void CollectableStickman::Awake() { rb = GetComponent<engine::Rigidbody>(); }

@@ -36,6 +36,11 @@ bool PlayerController::IsRunGoing() {
 
 bool PlayerController::IsSquad(const engine::Collider& other) { return other.gameObject().CompareTag("Player"); }
 
+void PlayerController::Awake() {
+  SingletonComponent::Awake();
+  EnrolRunSquad(*this, *this);
+}
+
 void PlayerController::Start() {
   stickmanCount = 1;
   currentGunIndex = 0;

@@ -38,6 +38,7 @@ class PlayerController : public Quorvane::SingletonComponent<PlayerController>, 
   // True when the touching collider belongs to the squad (tag "Player").
   static bool IsSquad(const engine::Collider& other);
 
+  void Awake() override;
   void Start() override;
   void Update() override;
   void LateUpdate() override;

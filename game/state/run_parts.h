@@ -4,6 +4,7 @@
 // finds them in the scene. The flow controller calls them at fixed
 // points, in the order its steps need (docs/architecture.md, "The run's flow").
 namespace engine {
+class Component;
 class World;
 }
 
@@ -35,5 +36,10 @@ class RunLevel {
 // The first active one in the loaded scenes, or null.
 RunSquad* FindRunSquad(const engine::World& world);
 RunLevel* FindRunLevel(const engine::World& world);
+
+// Called by the owners from their Awake (`owner` is the implementing component itself): while just
+// one enrolled part is in play, finding it walks no tree. A destroyed owner leaves by itself.
+void EnrolRunSquad(RunSquad& squad, engine::Component& owner);
+void EnrolRunLevel(RunLevel& level, engine::Component& owner);
 
 }  // namespace game

@@ -6,20 +6,10 @@ Object::Object() : id_(ObjectTable::add(this)) {}
 
 Object::~Object() { ObjectTable::remove(id_); }
 
-std::vector<ObjectTable::Slot>& ObjectTable::slots() {
-  // Slot 0 stays empty so that a default id never resolves.
-  static std::vector<Slot> table(1);
-  return table;
-}
-
-std::vector<std::uint32_t>& ObjectTable::freeSlots() {
-  static std::vector<std::uint32_t> free;
-  return free;
-}
-
 ObjectId ObjectTable::add(Object* object) {
-  auto& table = slots();
-  auto& free = freeSlots();
+  auto& table = table_;
+  auto& free = free_;
+  if (table.empty()) table.emplace_back();  // slot 0: a default id never resolves
   std::uint32_t index;
   if (!free.empty()) {
     index = free.back();
@@ -33,22 +23,13 @@ ObjectId ObjectTable::add(Object* object) {
 }
 
 void ObjectTable::remove(ObjectId id) {
-  auto& table = slots();
+  auto& table = table_;
   if (id.index == 0 || id.index >= table.size() || table[id.index].generation != id.generation) return;
   table[id.index].object = nullptr;
   ++table[id.index].generation;
-  freeSlots().push_back(id.index);
+  free_.push_back(id.index);
 }
 
-// The lookup behind every handle, thousands a frame: the table is reached through a reference
-// kept here, not a call, and slot 0 never holds an object, so the none id needs no test of its own.
-Object* ObjectTable::resolve(ObjectId id) {
-  static const std::vector<Slot>& table = slots();
-  if (id.index >= table.size()) return nullptr;
-  const Slot& slot = table[id.index];
-  return slot.generation == id.generation ? slot.object : nullptr;
-}
-
-std::size_t ObjectTable::liveCount() { return slots().size() - 1 - freeSlots().size(); }
+std::size_t ObjectTable::liveCount() { return table_.empty() ? 0 : table_.size() - 1 - free_.size(); }
 
 }  // namespace engine

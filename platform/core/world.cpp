@@ -57,6 +57,7 @@ World::~World() {
   // Tear down without lifecycle calls reaching other worlds' state.
   for (auto& object : objects_) object->destroying_ = true;
   live_.clear();
+  lateLive_.clear();
   objects_.clear();
   g_activeWorld = (g_activeWorld == this) ? previousActive_ : g_activeWorld;
 }
@@ -100,9 +101,10 @@ void World::runStarts() {
 }
 
 void World::runUpdates(bool late) {
-  const std::size_t count = live_.size();
+  const std::vector<Component*>& list = late ? lateLive_ : live_;
+  const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = live_[i];
+    Component* c = list[i];
     if (!c || !c->started_ || !c->enabledCalled_ || c->owner_->destroying_) continue;
     if (!(c->frameCalls_ & (late ? Component::kLateUpdates : Component::kUpdates))) continue;
     if (late) c->LateUpdate();
@@ -135,9 +137,12 @@ GameObject* World::createPrototypeRoot(std::string name) {
 }
 
 void World::onComponentAttached(Component& component) {
-  if (component.owner_->home_ != ObjectHome::Prototype && component.frameCalls_ != 0) {
-    component.liveIndex_ = live_.size();
-    live_.push_back(&component);
+  if (component.owner_->home_ != ObjectHome::Prototype) {
+    if (component.frameCalls_ & Component::kUpdates) {
+      component.liveIndex_ = live_.size();
+      live_.push_back(&component);
+    }
+    if (component.frameCalls_ & Component::kLateUpdates) lateLive_.push_back(&component);
   }
   if (holdDepth_ > 0 || component.owner_->home_ == ObjectHome::Prototype) return;
   if (!component.owner_->activeInHierarchy()) return;
@@ -356,6 +361,13 @@ void World::forgetComponent(Component& component) {
     liveDirty_ = true;
   }
   component.liveIndex_ = SIZE_MAX;
+  if (component.frameCalls_ & Component::kLateUpdates) {
+    const auto late = std::find(lateLive_.begin(), lateLive_.end(), &component);
+    if (late != lateLive_.end()) {
+      *late = nullptr;
+      liveDirty_ = true;
+    }
+  }
 }
 
 void World::destroyComponentNow(Component& c) {
@@ -413,6 +425,7 @@ void World::compactLive() {
     live_[kept++] = c;
   }
   live_.resize(kept);
+  std::erase(lateLive_, nullptr);
   liveDirty_ = false;
 }
 

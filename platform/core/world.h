@@ -171,7 +171,8 @@ class World {
   std::vector<GameObject*> persistentRoots_;
   std::vector<GameObject*> sceneRoots_;
   std::vector<GameObject*> prototypeRoots_;
-  std::vector<Component*> live_;            // components of non-prototype objects, creation order
+  std::vector<Component*> live_;            // Update overriders of non-prototype objects, creation order
+  std::vector<Component*> lateLive_;        // the same for LateUpdate: a handful, walked on their own
   std::vector<ObjectId> startQueue_;
   std::vector<ObjectId> destroyQueue_;
   std::vector<ObjectId> componentDestroyQueue_;

@@ -1,12 +1,17 @@
 #include "platform/ui/aspect_ratio_fitter.h"
 
 #include "platform/core/reflect/type_builder.h"
+#include "platform/ui/layout_stamp.h"
 
 namespace engine {
 
 void AspectRatioFitter::Reflect(TypeBuilder<AspectRatioFitter>& t) {
   t.field("aspectMode", &AspectRatioFitter::aspectMode).field("aspectRatio", &AspectRatioFitter::aspectRatio);
 }
+
+void AspectRatioFitter::OnEnable() { markUiLayoutStale(); }
+
+void AspectRatioFitter::OnDisable() { markUiLayoutStale(); }
 
 RectPlacement AspectRatioFitter::fit(const UiRect& parentRect, const RectAnchoring& anchoring,
                                      glm::vec2 anchoredPosition, const RectPlacement& placed) const {

@@ -20,6 +20,10 @@ class AspectRatioFitter : public Component {
   static constexpr const char* TypeName = "AspectRatioFitter";
   static void Reflect(TypeBuilder<AspectRatioFitter>& t);
 
+  // Its rectangle changes shape either way: laid out again at the next late stage.
+  void OnEnable() override;
+  void OnDisable() override;
+
   // The placement of a rectangle whose own layout gave `placed`.
   RectPlacement fit(const UiRect& parentRect, const RectAnchoring& anchoring, glm::vec2 anchoredPosition,
                     const RectPlacement& placed) const;

@@ -4,6 +4,7 @@
 #include "platform/core/reflect/type_builder.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/layout_stamp.h"
 
 namespace engine {
 
@@ -38,9 +39,24 @@ ButtonLook Button::applyLook(bool groupsInteractable, Graphic* ownGraphic) {
   return look;
 }
 
-void Button::OnPointerDown(PointerEventData&) { pressed_ = interactableInHierarchy(); }
+// The tint follows the state at the next layout.
+void Button::setInteractable(bool on) {
+  if (on == interactable_) return;
+  interactable_ = on;
+  markUiLayoutStale();
+}
 
-void Button::OnPointerUp(PointerEventData&) { pressed_ = false; }
+void Button::OnPointerDown(PointerEventData&) {
+  pressed_ = interactableInHierarchy();
+  markUiLayoutStale();
+}
+
+void Button::OnPointerUp(PointerEventData&) {
+  pressed_ = false;
+  markUiLayoutStale();
+}
+
+void Button::OnEnable() { markUiLayoutStale(); }
 
 void Button::OnPointerClick(PointerEventData& event) {
   if (!interactableInHierarchy()) return;

@@ -29,7 +29,7 @@ class Button : public Component, public PointerDownHandler, public PointerUpHand
   static void Reflect(TypeBuilder<Button>& t);
 
   bool interactable() const { return interactable_; }
-  void setInteractable(bool on) { interactable_ = on; }
+  void setInteractable(bool on);
   // Its own flag and the canvas groups above.
   bool interactableInHierarchy() const;
   bool pressed() const { return pressed_; }
@@ -44,6 +44,7 @@ class Button : public Component, public PointerDownHandler, public PointerUpHand
   void OnPointerDown(PointerEventData& event) override;
   void OnPointerUp(PointerEventData& event) override;
   void OnPointerClick(PointerEventData& event) override;
+  void OnEnable() override;
   void OnDisable() override;
 
   Ref<Graphic> targetGraphic;

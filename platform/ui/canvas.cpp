@@ -8,6 +8,7 @@
 #include "platform/ui/canvas_layout.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/layout_stamp.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_draw.h"
 #include "platform/ui/ui_screen.h"
@@ -47,7 +48,10 @@ void Canvas::Awake() {
   if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
 }
 
-void Canvas::OnEnable() { enabledCanvases().push_back(this); }
+void Canvas::OnEnable() {
+  enabledCanvases().push_back(this);
+  markUiLayoutStale();
+}
 
 void Canvas::OnDisable() {
   std::erase_if(enabledCanvases(), [this](const Ref<Canvas>& c) { return !c || c.get() == this; });
@@ -58,12 +62,24 @@ bool Canvas::isRoot() const {
   return !parent || !parent->gameObject().GetComponentInParent<Canvas>();
 }
 
+float Canvas::scaleFactorFor(glm::vec2 screenSize) const {
+  const CanvasScaler* scaler = GetComponent<CanvasScaler>();
+  return scaler && scaler->enabled() ? canvasScaleFactor(scaler->scaling(), screenSize) : 1.0f;
+}
+
+bool Canvas::layoutCurrent(glm::vec2 screenSize) const {
+  return laidOut_ && laidOutStamp_ == uiLayoutStamp() && screenSize == screenSize_ &&
+         scaleFactorFor(screenSize) == scaleFactor_;
+}
+
 void Canvas::updateLayout(glm::vec2 screenSize) {
   RectTransform* root = GetComponent<RectTransform>();
   assert(root && "a Canvas gets its RectTransform when it awakes; lay out only awake canvases");
-  const CanvasScaler* scaler = GetComponent<CanvasScaler>();
+  // Taken before the walk: a change the walk itself causes lays the canvas out once more.
+  laidOutStamp_ = uiLayoutStamp();
+  laidOut_ = true;
   screenSize_ = screenSize;
-  scaleFactor_ = scaler && scaler->enabled() ? canvasScaleFactor(scaler->scaling(), screenSize) : 1.0f;
+  scaleFactor_ = scaleFactorFor(screenSize);
   root->layoutAsRoot(size());
 
   Transform& t = transform();
@@ -121,7 +137,9 @@ void attachCanvasLayout(World& world) {
   world.addStageHook(FrameStage::Late, [&world, canvases = std::vector<Canvas*>()]() mutable {
     canvases.clear();
     Canvas::rootCanvases(world, canvases);
-    for (Canvas* c : canvases) c->updateLayout(screenSizeOf(world));
+    const glm::vec2 screen = screenSizeOf(world);
+    for (Canvas* c : canvases)
+      if (!c->layoutCurrent(screen)) c->updateLayout(screen);
   });
 }
 

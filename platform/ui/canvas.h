@@ -6,8 +6,11 @@
 // another canvas is an ordinary element of the outer one.
 //
 // Layout runs when the canvas is drawn, when the pointer presses or releases, for the queries of
-// ui_queries.h, and once a frame in the late stage (attachCanvasLayout), so headless runs see
-// rectangles and world positions too.
+// ui_queries.h, and in the late stage (attachCanvasLayout) whenever the layout stamp
+// (layout_stamp.h), the screen size or the scale moved since the last, so headless runs see current
+// rectangles, UI world positions and button tints too without a frame that changed none of them
+// walking the tree.
+#include <cstdint>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -33,6 +36,9 @@ class Canvas : public Component, public Drawable {
 
   // Lays the tree out for a screen of `screenSize` pixels.
   void updateLayout(glm::vec2 screenSize);
+  // Whether the last layout's rectangles, UI Transforms and tints still hold for that screen: the
+  // canvas was laid out, and neither the layout stamp, the screen size nor the scale moved since.
+  bool layoutCurrent(glm::vec2 screenSize) const;
   float scaleFactor() const { return scaleFactor_; }
   glm::vec2 screenSize() const { return screenSize_; }
   glm::vec2 size() const { return screenSize_ / scaleFactor_; }  // canvas units
@@ -50,12 +56,17 @@ class Canvas : public Component, public Drawable {
   static void rootCanvases(const World& world, std::vector<Canvas*>& out);
 
  private:
+  float scaleFactorFor(glm::vec2 screenSize) const;
+
   float scaleFactor_ = 1.0f;
   glm::vec2 screenSize_{0.0f};
+  bool laidOut_ = false;
+  std::uint64_t laidOutStamp_ = 0;
   std::vector<UiElement> elements_;
 };
 
-// Lays every root canvas out at the late stage of each frame, on the world's screen size.
+// Lays every root canvas whose layout is not current out at the late stage of each frame, on the
+// world's screen size.
 void attachCanvasLayout(World& world);
 
 // The top-most canvas above (or on) `object`; none outside any canvas.

@@ -2,6 +2,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/reflect/type_builder.h"
+#include "platform/ui/layout_stamp.h"
 
 namespace engine {
 
@@ -10,6 +11,16 @@ void CanvasGroup::Reflect(TypeBuilder<CanvasGroup>& t) {
       .field("interactable", &CanvasGroup::interactable_)
       .field("blocksRaycasts", &CanvasGroup::blocksRaycasts_);
 }
+
+void CanvasGroup::setInteractable(bool on) {
+  if (on == interactable_) return;
+  interactable_ = on;
+  markUiLayoutStale();
+}
+
+void CanvasGroup::OnEnable() { markUiLayoutStale(); }
+
+void CanvasGroup::OnDisable() { markUiLayoutStale(); }
 
 bool groupsAllowInteraction(const GameObject& object) {
   for (const Transform* t = &object.transform(); t; t = t->parent()) {

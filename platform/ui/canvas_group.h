@@ -18,9 +18,13 @@ class CanvasGroup : public Component {
   float alpha() const { return alpha_; }
   void setAlpha(float alpha) { alpha_ = alpha; }
   bool interactable() const { return interactable_; }
-  void setInteractable(bool on) { interactable_ = on; }
+  // The buttons below show it in their tints from the next layout on.
+  void setInteractable(bool on);
   bool blocksRaycasts() const { return blocksRaycasts_; }
   void setBlocksRaycasts(bool on) { blocksRaycasts_ = on; }
+
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   float alpha_ = 1.0f;

@@ -3,6 +3,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/reflect/type_builder.h"
 #include "platform/ui/aspect_ratio_fitter.h"
+#include "platform/ui/layout_stamp.h"
 
 namespace engine {
 
@@ -19,6 +20,8 @@ void RectTransform::Reflect(TypeBuilder<RectTransform>& t) {
       .property("rect", &RectTransform::rect)
       .property("size", &RectTransform::size);
 }
+
+void RectTransform::OnEnable() { markUiLayoutStale(); }
 
 RectTransform* RectTransform::parentRect() const {
   const Transform* parent = transform().parent();
@@ -80,10 +83,16 @@ UiRect RectTransform::rect() const {
 }
 
 // Re-places this rectangle in its parent's last rectangle at once, so that the Transform (and the
-// world position others read) follows every setter without waiting for the next layout.
+// world position others read) follows every setter without waiting for the next layout. Children
+// are placed in this rectangle by the next layout, so a new shape with children below marks the
+// layout stale; so does any change to a canvas's own rectangle.
 void RectTransform::replace() {
-  if (!parentRect()) return;
+  if (!parentRect()) {
+    markUiLayoutStale();
+    return;
+  }
   const RectPlacement placed = placementIn(parentRectOrEmpty());
+  if (placed.rect != rect_ && transform().childCount() > 0) markUiLayoutStale();
   rect_ = placed.rect;
   writeTransform(placed.pivotPosition);
 }

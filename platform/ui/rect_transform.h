@@ -22,6 +22,9 @@ class RectTransform : public Component {
   static constexpr const char* TypeName = "RectTransform";
   static void Reflect(TypeBuilder<RectTransform>& t);
 
+  // Switched on or its object shown again: its parent may have changed shape meanwhile.
+  void OnEnable() override;
+
   glm::vec2 anchorMin() const { return anchorMin_; }
   glm::vec2 anchorMax() const { return anchorMax_; }
   glm::vec2 pivot() const { return pivot_; }

@@ -6,6 +6,7 @@
 #include "platform/core/reflect/type_registry.h"
 #include "platform/core/reflect/type_info.h"
 #include "platform/core/world.h"
+#include "platform/ui/layout_stamp.h"
 #include "platform/ui/ui_queries.h"
 
 namespace squadgun {
@@ -65,6 +66,8 @@ void addObjectCommands(CommandSet& set) {
     const engine::FieldInfo& f = fieldOf(target, type, field);
     if (!f.writable || !f.set) throw CommandError("field \"" + field + "\" of " + type + " is read-only");
     f.set(target.type().selfOf(&target), c["value"], rt.world().valueContext(), "/value");
+    // Written past the setters: the UI lays out again at the next late stage in case it was UI.
+    engine::markUiLayoutStale();
     return Json::object();
   });
   set.add("invoke", [&rt](const Json& c) {
@@ -80,6 +83,7 @@ void addObjectCommands(CommandSet& set) {
       throw CommandError("unknown method \"" + method + "\" of " + type);
     }
     engine::MethodResult r = m->invoke(info.selfOf(&target), args, rt.world().valueContext());
+    engine::markUiLayoutStale();
     Json out = Json::array();
     for (auto& v : r.out) out.push_back(v);
     return Json{{"result", r.result}, {"out", out}};

@@ -36,6 +36,16 @@ TEST_F(CallByTypeName, TheFirstActiveComponentOfTheTypeIsCalled) {
   EXPECT_EQ(hidden->total, 0);
 }
 
+TEST_F(CallByTypeName, OneBelowAHiddenOrDestroyedObjectIsPassedOverForTheNextInHierarchyOrder) {
+  auto* underHidden = world.CreateObject("Child", &hidden->gameObject().transform())->AddComponent<Counter>();
+  auto* underShown = world.CreateObject("Child", &shown->gameObject().transform())->AddComponent<Counter>();
+  auto* later = world.CreateObject("Later")->AddComponent<Counter>();
+  world.Destroy(&shown->gameObject());
+  EXPECT_TRUE(Quorvane::CallFirstOfTypeName(world, "EventsTestCounter", "Add", nlohmann::json::array({3})));
+  EXPECT_EQ(underHidden->total + underShown->total + shown->total, 0);
+  EXPECT_EQ(later->total, 3);
+}
+
 TEST_F(CallByTypeName, AnUnknownTypeIsSkipped) {
   EXPECT_FALSE(Quorvane::CallFirstOfTypeName(world, "NoSuchType", "Add", nlohmann::json::array({3})));
 }

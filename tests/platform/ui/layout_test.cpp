@@ -1,7 +1,12 @@
 // Anchored rectangles on screens of several shapes, the canvas scaler and the safe area.
 #include <glm/gtc/quaternion.hpp>
 
+#include <functional>
+
 #include "platform/ui/aspect_ratio_fitter.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/ui_image.h"
 #include "tests/platform/ui/ui_fixture.h"
 
 using namespace engine;
@@ -190,5 +195,77 @@ INSTANTIATE_TEST_SUITE_P(Cases, AspectFit,
                                            FitCase{"FitInParent", AspectMode::FitInParent, {10, 10}, {400, 200}},
                                            FitCase{"EnvelopeParent", AspectMode::EnvelopeParent, {10, 10}, {1600, 800}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Headless, nothing reads through the queries: a step alone must leave the UI Transforms and the
+// buttons' tints as a full layout would, after changes that reach past what their setter writes.
+// `badge`, a button, sits on the top-right corner of `panel`, a 200×100 rectangle in the middle.
+struct FollowScene {
+  GameObject& panel;
+  GameObject& badge;
+  UiScreen& screen;
+  std::function<void()> step;
+};
+
+struct FollowCase {
+  const char* name;
+  void (*change)(FollowScene& scene);  // after a first step
+  glm::vec2 badgeCentre;               // world position: pixels with the origin lower-left
+  bool disabledTint;
+};
+
+class StepFollows : public UiWorld, public ::testing::WithParamInterface<FollowCase> {};
+
+TEST_P(StepFollows, TheTransformsAndTintsWithoutAnyQuery) {
+  const FollowCase& c = GetParam();
+  GameObject* canvas = makeCanvas({400, 800});
+  GameObject* panel = addRect(canvas, "panel", {.size = {200, 100}});
+  GameObject* badge = addRect(panel, "badge", {{1, 1}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {20, 20}});
+  const auto* image = badge->AddComponent<UiImage>();
+  const auto* button = badge->AddComponent<Button>();
+  step();
+  ASSERT_EQ(glm::vec2(badge->transform().position()), glm::vec2(300, 450));
+  FollowScene scene{*panel, *badge, screen, [this] { step(); }};
+  c.change(scene);
+  step();
+  EXPECT_EQ(glm::vec2(badge->transform().position()), c.badgeCentre);
+  EXPECT_EQ(image->tint(), c.disabledTint ? button->disabledColor : button->normalColor);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, StepFollows,
+    ::testing::Values(
+        FollowCase{"TheParentResized",
+                   [](FollowScene& s) { s.panel.GetComponent<RectTransform>()->setSizeDelta({300, 200}); },
+                   {350, 500}, false},
+        FollowCase{"TheParentResizedWhileTheChildWasHidden",
+                   [](FollowScene& s) {
+                     s.badge.SetActive(false);
+                     s.panel.GetComponent<RectTransform>()->setSizeDelta({300, 200});
+                     s.step();
+                     s.badge.SetActive(true);
+                   },
+                   {350, 500}, false},
+        FollowCase{"TheScreenResized", [](FollowScene& s) { s.screen.setSize({600, 900}); }, {400, 500}, false},
+        FollowCase{"AFitterSwitchedOnOnTheParent",
+                   [](FollowScene& s) {
+                     auto* fitter = s.panel.AddComponent<AspectRatioFitter>();
+                     fitter->aspectMode = AspectMode::WidthControlsHeight;
+                     fitter->aspectRatio = 1.0f;
+                   },
+                   {300, 500}, false},
+        FollowCase{"TheButtonMadeNonInteractable",
+                   [](FollowScene& s) { s.badge.GetComponent<Button>()->setInteractable(false); }, {300, 450}, true},
+        FollowCase{"AGroupAboveMadeNonInteractable",
+                   [](FollowScene& s) { s.panel.AddComponent<CanvasGroup>()->setInteractable(false); }, {300, 450},
+                   true},
+        FollowCase{"TheGroupAboveSwitchedOffAgain",
+                   [](FollowScene& s) {
+                     auto* group = s.panel.AddComponent<CanvasGroup>();
+                     group->setInteractable(false);
+                     s.step();
+                     group->setEnabled(false);
+                   },
+                   {300, 450}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
