@@ -1,10 +1,11 @@
 #pragma once
-// The library's meshes on the GL, each held as identical copies back to back: the vertices
-// repeated, and the k-th copy's indices offset by k × the vertex count. One plain (non-instanced)
-// draw of the first n copies shows n instances of the mesh; the vertex shader finds its instance as
-// gl_VertexID / vertex count. A software GL runs its vertex stage, and allocates, once for every
-// instance of an instanced draw, but only about once per thousand indices of a plain draw, so many
-// instances drawn as copies cost it far fewer runs; on any GL the draw stays one call.
+// The library's meshes on the GL, each held as identical copies back to back, each copy its
+// triangles' corners in index order (the meshes are flat-shaded, so their faces share few vertices
+// anyway). One plain (non-instanced, non-indexed) draw of the first n copies shows n instances of
+// the mesh; the vertex shader finds its instance as gl_VertexID / corners of a copy. A software GL
+// runs its vertex stage, and allocates, once for every instance of an instanced draw, once per
+// thousand indices of an indexed one, but only once per few thousand vertices of a plain one; on
+// any GL the draw stays one call.
 #include <cstdint>
 #include <vector>
 
@@ -14,13 +15,13 @@ namespace engine::gl {
 
 class MeshCopies {
  public:
-  // The vertices one mesh's copies may hold in all: a large mesh gets fewer copies (at least one).
-  static constexpr std::uint32_t kMaxVertices = 65536;
+  // The corners one mesh's copies may hold in all: a large mesh gets fewer copies (at least one).
+  static constexpr std::uint32_t kMaxCorners = 65536;
 
   struct Mesh {
-    std::uint32_t vao = 0, vertexBuffer = 0, indexBuffer = 0;
-    std::int32_t vertexCount = 0, indexCount = 0;  // of one copy
-    std::uint32_t copies = 0;                      // uploaded
+    std::uint32_t vao = 0, vertexBuffer = 0;
+    std::int32_t corners = 0;   // of one copy: three a triangle
+    std::uint32_t copies = 0;   // uploaded
   };
 
   MeshCopies() = default;

@@ -32,7 +32,7 @@ layout(std140) uniform Instances {
   Instance uInstances[INSTANCES_PER_DRAW];
 };
 // Of one copy of the mesh: the draw's vertices are copies back to back, one per instance.
-uniform int uVertexCount;
+uniform int uCorners;
 uniform mat4 uViewProjection;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
@@ -41,8 +41,8 @@ out vec3 vWorld;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
-  mat4 model = uInstances[gl_VertexID / uVertexCount].model;
-  vec4 instanceColor = uInstances[gl_VertexID / uVertexCount].color;
+  mat4 model = uInstances[gl_VertexID / uCorners].model;
+  vec4 instanceColor = uInstances[gl_VertexID / uCorners].color;
   vec4 world = model * vec4(aPosition, 1.0);
   // The inverse transpose of a rotation-and-scale matrix, without inverting: M * S^-2.
   mat3 linear = mat3(model);
@@ -112,7 +112,7 @@ MeshPass::MeshPass(const std::filesystem::path& programCache)
   uFogColor_ = program_.uniform("uFogColor");
   uFogRange_ = program_.uniform("uFogRange");
   uTexture_ = program_.uniform("uTexture");
-  uVertexCount_ = program_.uniform("uVertexCount");
+  uCorners_ = program_.uniform("uCorners");
   glUniformBlockBinding(program_.handle(), glGetUniformBlockIndex(program_.handle(), "Instances"), 0);
   GLint alignment = 0;
   glGetIntegerv(GL_UNIFORM_BUFFER_OFFSET_ALIGNMENT, &alignment);
@@ -236,15 +236,15 @@ void MeshPass::drawBatches(bool transparent, bool flipped, FrameStats& stats) co
     const Batch& b = batches_[d.batch];
     if (b.transparent != transparent) continue;
     const MeshCopies::Mesh& mesh = meshes_.mesh(MeshId{b.mesh});
-    if (mesh.indexCount == 0) continue;
+    if (mesh.corners == 0) continue;
     glBindVertexArray(mesh.vao);
     glBindBufferRange(GL_UNIFORM_BUFFER, 0, instanceBuffers_[ring_], GLintptr(d.offset),
                       GLsizeiptr(kInstancesPerDraw * sizeof(Instance)));
-    glUniform1i(uVertexCount_, mesh.vertexCount);
+    glUniform1i(uCorners_, mesh.corners);
     glBindTexture(GL_TEXTURE_2D, b.texture);
     // A mirroring model matrix turns its triangles' winding around, as does a flipped projection.
     glFrontFace(b.mirrored != flipped ? GL_CW : GL_CCW);
-    glDrawElements(GL_TRIANGLES, GLsizei(mesh.indexCount * std::int32_t(d.count)), GL_UNSIGNED_INT, nullptr);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(mesh.corners * std::int32_t(d.count)));
     ++stats.drawCalls;
   }
 }

@@ -69,7 +69,7 @@ class MeshPass {
 
   Program program_;
   int uViewProjection_, uLightDirection_, uLightColor_, uAmbient_, uCamera_, uFogColor_, uFogRange_, uTexture_,
-      uVertexCount_;
+      uCorners_;
   MeshCopies meshes_;
   std::size_t blockAlignment_ = 256;  // of a bound range's start
   std::uint32_t instanceBuffers_[kRingSize] = {};
