@@ -63,8 +63,7 @@ struct GlRenderer::Gl {
     // A view that mirrors the world (the scene camera shows +X on the right) turns winding around too.
     const bool mirroredView = glm::determinant(glm::mat3(frame.camera.view)) < 0.0f;
     meshes.draw(frame, viewProjection, flipped != mirroredView, library, textures, stats);
-    sprites.drawLabels(frame, viewProjection, stats);
-    sprites.drawUi(frame, surface.size(), flipped, textures, stats);
+    sprites.draw(frame, viewProjection, surface.size(), flipped, textures, stats);
   }
 
   gl::Surface* target(RenderTargetId id) {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <cstring>
+#include <string>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -17,16 +19,20 @@ namespace engine::gl {
 
 namespace {
 
-constexpr const char* kMeshVertexShader = R"(
+constexpr const char* kMeshVertexBody = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-layout(location = 4) in vec4 aModel0;
-layout(location = 5) in vec4 aModel1;
-layout(location = 6) in vec4 aModel2;
-layout(location = 7) in vec4 aModel3;
-layout(location = 8) in vec4 aInstanceColor;
+struct Instance {
+  mat4 model;
+  vec4 color;
+};
+layout(std140) uniform Instances {
+  Instance uInstances[INSTANCES_PER_DRAW];
+};
+// Of one copy of the mesh: the draw's vertices are copies back to back, one per instance.
+uniform int uCorners;
 uniform mat4 uViewProjection;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
@@ -35,7 +41,8 @@ out vec3 vWorld;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
-  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+  mat4 model = uInstances[gl_VertexID / uCorners].model;
+  vec4 instanceColor = uInstances[gl_VertexID / uCorners].color;
   vec4 world = model * vec4(aPosition, 1.0);
   // The inverse transpose of a rotation-and-scale matrix, without inverting: M * S^-2.
   mat3 linear = mat3(model);
@@ -44,7 +51,7 @@ void main() {
   // Faces are flat, so lighting per vertex is lighting per face.
   float diffuse = max(dot(normal, -uLightDirection), 0.0);
   vec3 light = uAmbient + uLightColor * diffuse;
-  vColor = vec4(aColor.rgb * aInstanceColor.rgb * light, aColor.a * aInstanceColor.a);
+  vColor = vec4(aColor.rgb * instanceColor.rgb * light, aColor.a * instanceColor.a);
   vUv = aUv;
   vWorld = world.xyz;
   gl_Position = uViewProjection * world;
@@ -71,6 +78,12 @@ void main() {
 }
 )";
 
+std::string vertexShader(std::size_t instancesPerDraw) {
+  return "#define INSTANCES_PER_DRAW " + std::to_string(instancesPerDraw) + "\n" + kMeshVertexBody;
+}
+
+std::size_t alignedUp(std::size_t offset, std::size_t alignment) { return (offset + alignment - 1) / alignment * alignment; }
+
 // The six planes of the view volume, pointing inwards (Gribb and Hartmann).
 std::array<glm::vec4, 6> frustumPlanes(const glm::mat4& m) {
   const glm::mat4 t = glm::transpose(m);
@@ -89,7 +102,8 @@ bool outside(const std::array<glm::vec4, 6>& planes, const glm::vec3& centre, fl
 }  // namespace
 
 MeshPass::MeshPass(const std::filesystem::path& programCache)
-    : program_("mesh", kMeshVertexShader, kMeshFragmentShader, programCache) {
+    : program_("mesh", vertexShader(kInstancesPerDraw), kMeshFragmentShader, programCache) {
+  static_assert(sizeof(Instance) == 80, "the uniform block's std140 layout of Instance");
   uViewProjection_ = program_.uniform("uViewProjection");
   uLightDirection_ = program_.uniform("uLightDirection");
   uLightColor_ = program_.uniform("uLightColor");
@@ -98,50 +112,17 @@ MeshPass::MeshPass(const std::filesystem::path& programCache)
   uFogColor_ = program_.uniform("uFogColor");
   uFogRange_ = program_.uniform("uFogRange");
   uTexture_ = program_.uniform("uTexture");
-  glGenBuffers(1, &instanceBuffer_);
+  uCorners_ = program_.uniform("uCorners");
+  glUniformBlockBinding(program_.handle(), glGetUniformBlockIndex(program_.handle(), "Instances"), 0);
+  GLint alignment = 0;
+  glGetIntegerv(GL_UNIFORM_BUFFER_OFFSET_ALIGNMENT, &alignment);
+  if (alignment > 0) blockAlignment_ = std::size_t(alignment);
+  glGenBuffers(GLsizei(kRingSize), instanceBuffers_);
 }
 
-MeshPass::~MeshPass() {
-  for (const GpuMesh& m : meshes_) {
-    glDeleteVertexArrays(1, &m.vao);
-    glDeleteBuffers(1, &m.vertexBuffer);
-    glDeleteBuffers(1, &m.indexBuffer);
-  }
-  glDeleteBuffers(1, &instanceBuffer_);
-}
+MeshPass::~MeshPass() { glDeleteBuffers(GLsizei(kRingSize), instanceBuffers_); }
 
-void MeshPass::sync(const MeshLibrary& library) {
-  while (meshes_.size() < library.count()) {
-    const MeshData& data = library.mesh(MeshId{std::uint32_t(meshes_.size() + 1)});
-    GpuMesh gpu;
-    gpu.indexCount = std::int32_t(data.indices.size());
-    glGenVertexArrays(1, &gpu.vao);
-    glBindVertexArray(gpu.vao);
-    glGenBuffers(1, &gpu.vertexBuffer);
-    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.vertices.size() * sizeof(MeshVertex)), data.vertices.data(),
-                 GL_STATIC_DRAW);
-    glGenBuffers(1, &gpu.indexBuffer);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * sizeof(std::uint32_t)),
-                 data.indices.data(), GL_STATIC_DRAW);
-    constexpr auto stride = GLsizei(sizeof(MeshVertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(MeshVertex, position));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(MeshVertex, normal));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(MeshVertex, uv));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, (void*)offsetof(MeshVertex, color));
-    for (GLuint a = 4; a <= 8; ++a) {
-      glEnableVertexAttribArray(a);
-      glVertexAttribDivisor(a, 1);
-    }
-    glBindVertexArray(0);
-    meshes_.push_back(gpu);
-  }
-}
+void MeshPass::sync(const MeshLibrary& library) { meshes_.sync(library); }
 
 void MeshPass::collect(const RenderFrame& frame, const glm::mat4& viewProjection, const MeshLibrary& library,
                        const Textures& textures, FrameStats& stats) {
@@ -187,18 +168,38 @@ void MeshPass::collect(const RenderFrame& frame, const glm::mat4& viewProjection
   }
 }
 
+void MeshPass::upload(const MeshLibrary& library) {
+  draws_.clear();
+  staged_.clear();
+  for (std::uint32_t b = 0; b < batches_.size(); ++b) {
+    const Batch& batch = batches_[b];
+    const std::size_t perDraw = std::min<std::size_t>(kInstancesPerDraw, meshes_.reserve(MeshId{batch.mesh}, batch.count, library));
+    for (std::uint32_t done = 0; done < batch.count;) {
+      const auto count = std::uint32_t(std::min<std::size_t>(perDraw, batch.count - done));
+      const std::size_t offset = alignedUp(staged_.size(), blockAlignment_);
+      staged_.resize(offset + count * sizeof(Instance));
+      std::memcpy(staged_.data() + offset, instances_.data() + batch.first + done, count * sizeof(Instance));
+      draws_.push_back({b, count, offset});
+      done += count;
+    }
+  }
+  ring_ = (ring_ + 1) % kRingSize;
+  glBindBuffer(GL_UNIFORM_BUFFER, instanceBuffers_[ring_]);
+  // Every bound range is a whole block long, so the last one reaches past the staged bytes.
+  const std::size_t bytes = staged_.size() + kInstancesPerDraw * sizeof(Instance);
+  if (bytes > instanceCapacity_[ring_]) {
+    instanceCapacity_[ring_] = std::max(bytes, instanceCapacity_[ring_] * 2);
+    glBufferData(GL_UNIFORM_BUFFER, GLsizeiptr(instanceCapacity_[ring_]), nullptr, GL_DYNAMIC_DRAW);
+  }
+  glBufferSubData(GL_UNIFORM_BUFFER, 0, GLsizeiptr(staged_.size()), staged_.data());
+}
+
 void MeshPass::draw(const RenderFrame& frame, const glm::mat4& viewProjection, bool flipped, const MeshLibrary& library,
                     const Textures& textures, FrameStats& stats) {
   sync(library);
   collect(frame, viewProjection, library, textures, stats);
   if (instances_.empty()) return;
-
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  const std::size_t bytes = instances_.size() * sizeof(Instance);
-  if (bytes > instanceCapacity_) instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
-  // A fresh store each time, so this upload never waits for the last draw from the old one.
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceCapacity_), nullptr, GL_STREAM_DRAW);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), instances_.data());
+  upload(library);
 
   program_.use();
   glUniformMatrix4fv(uViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
@@ -231,21 +232,19 @@ void MeshPass::draw(const RenderFrame& frame, const glm::mat4& viewProjection, b
 }
 
 void MeshPass::drawBatches(bool transparent, bool flipped, FrameStats& stats) const {
-  constexpr auto stride = GLsizei(sizeof(Instance));
-  for (const Batch& b : batches_) {
+  for (const Draw& d : draws_) {
+    const Batch& b = batches_[d.batch];
     if (b.transparent != transparent) continue;
-    const GpuMesh& mesh = meshes_[b.mesh - 1];
+    const MeshCopies::Mesh& mesh = meshes_.mesh(MeshId{b.mesh});
+    if (mesh.corners == 0) continue;
     glBindVertexArray(mesh.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    const std::size_t base = std::size_t(b.first) * sizeof(Instance);
-    for (GLuint column = 0; column < 4; ++column) {
-      glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, stride, (void*)(base + column * sizeof(glm::vec4)));
-    }
-    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride, (void*)(base + offsetof(Instance, color)));
+    glBindBufferRange(GL_UNIFORM_BUFFER, 0, instanceBuffers_[ring_], GLintptr(d.offset),
+                      GLsizeiptr(kInstancesPerDraw * sizeof(Instance)));
+    glUniform1i(uCorners_, mesh.corners);
     glBindTexture(GL_TEXTURE_2D, b.texture);
     // A mirroring model matrix turns its triangles' winding around, as does a flipped projection.
     glFrontFace(b.mirrored != flipped ? GL_CW : GL_CCW);
-    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(b.count));
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(mesh.corners * std::int32_t(d.count)));
     ++stats.drawCalls;
   }
 }

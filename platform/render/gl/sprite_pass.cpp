@@ -48,7 +48,8 @@ in vec2 vUv;
 in vec4 vColor;
 in vec4 vOutlineColor;
 in vec2 vParams;
-uniform sampler2D uTexture;
+uniform sampler2D uTexture;  // pictures
+uniform sampler2D uGlyphs;   // the glyph fields
 uniform vec3 uCamera;
 uniform vec4 uFogColor;
 uniform vec2 uFogRange;
@@ -60,7 +61,7 @@ void main() {
   if (vParams.x < 0.5) {
     color = texture(uTexture, vUv) * premultiplied(vColor);
   } else {
-    float d = texture(uTexture, vUv).r;
+    float d = texture(uGlyphs, vUv).r;
     float smoothing = max(fwidth(d) * 0.75, 0.002);
     float fill = smoothstep(kEdge - smoothing, kEdge + smoothing, d);
     float outer = smoothstep(kEdge - vParams.y - smoothing, kEdge - vParams.y + smoothing, d);
@@ -82,6 +83,7 @@ SpritePass::SpritePass(const Font& font, GlyphAtlas& atlas, const std::filesyste
   uFogColor_ = program_.uniform("uFogColor");
   uFogRange_ = program_.uniform("uFogRange");
   uTexture_ = program_.uniform("uTexture");
+  uGlyphs_ = program_.uniform("uGlyphs");
 
   glGenVertexArrays(1, &vao_);
   glBindVertexArray(vao_);
@@ -127,20 +129,53 @@ void SpritePass::uploadAtlas() {
                   atlas_.pixels().data() + std::size_t(rows.first) * GlyphAtlas::kSize);
 }
 
-void SpritePass::addRange(std::size_t first, std::uint32_t texture, std::optional<glm::ivec4> scissor) {
+void SpritePass::addRange(std::size_t first, std::uint32_t picture, std::optional<glm::ivec4> scissor) {
   const auto count = std::uint32_t(vertices_.size() - first);
   if (count == 0) return;
-  if (!ranges_.empty() && ranges_.back().texture == texture && ranges_.back().scissor == scissor &&
-      ranges_.back().first + ranges_.back().count == first) {
-    ranges_.back().count += count;
-    return;
+  if (ranges_.size() > uiRanges_) {
+    Range& last = ranges_.back();
+    if (last.scissor == scissor && last.first + last.count == first &&
+        (last.picture == picture || last.picture == 0 || picture == 0)) {
+      last.count += count;
+      if (picture != 0) last.picture = picture;
+      return;
+    }
   }
-  ranges_.push_back({std::uint32_t(first), count, texture, scissor});
+  ranges_.push_back({std::uint32_t(first), count, picture, scissor});
 }
 
-void SpritePass::drawLabels(const RenderFrame& frame, const glm::mat4& viewProjection, FrameStats& stats) {
+void SpritePass::draw(const RenderFrame& frame, const glm::mat4& viewProjection, glm::ivec2 drawable, bool flipped,
+                      const Textures& textures, FrameStats& stats) {
   vertices_.clear();
   ranges_.clear();
+  uiRanges_ = 0;
+  collectLabels(frame);
+  uiRanges_ = ranges_.size();
+  collectUi(frame, drawable, flipped, textures);
+  if (vertices_.empty()) return;
+  upload();
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  if (uiRanges_ > 0) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    const glm::vec4 fog(glm::vec3(frame.fog.color), frame.fog.enabled ? 1.0f : 0.0f);
+    drawRanges(0, uiRanges_, viewProjection, frame.camera.position, fog, {frame.fog.start, frame.fog.end}, stats);
+    glDepthMask(GL_TRUE);
+  }
+  if (ranges_.size() > uiRanges_) {
+    glDisable(GL_DEPTH_TEST);
+    const glm::vec2 uiSize = frame.uiSize.x > 0.0f && frame.uiSize.y > 0.0f ? frame.uiSize : glm::vec2(drawable);
+    const glm::mat4 projection = flipped ? glm::ortho(0.0f, uiSize.x, 0.0f, uiSize.y, -1.0f, 1.0f)
+                                         : glm::ortho(0.0f, uiSize.x, uiSize.y, 0.0f, -1.0f, 1.0f);
+    drawRanges(uiRanges_, ranges_.size(), projection, glm::vec3(0.0f), glm::vec4(0.0f), {0.0f, 1.0f}, stats);
+    glDisable(GL_SCISSOR_TEST);
+  }
+  glBindVertexArray(0);
+}
+
+void SpritePass::collectLabels(const RenderFrame& frame) {
   const glm::mat4& view = frame.camera.view;
   const glm::vec3 right(view[0][0], view[1][0], view[2][0]);
   const glm::vec3 up(view[0][1], view[1][1], view[2][1]);
@@ -160,23 +195,14 @@ void SpritePass::drawLabels(const RenderFrame& frame, const glm::mat4& viewProje
     const std::size_t first = vertices_.size();
     appendTextGeometry(atlas_, glyphs_, label.height, label.color, label.outline, {label.position, right, -up},
                        vertices_);
-    addRange(first, atlasTexture_, std::nullopt);
+    if (vertices_.size() > first) {
+      if (ranges_.empty()) ranges_.push_back({std::uint32_t(first), 0, 0, std::nullopt});
+      ranges_.back().count += std::uint32_t(vertices_.size() - first);
+    }
   }
-  if (vertices_.empty()) return;
-  glEnable(GL_DEPTH_TEST);
-  glDepthMask(GL_FALSE);
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  const glm::vec4 fog(glm::vec3(frame.fog.color), frame.fog.enabled ? 1.0f : 0.0f);
-  flush(viewProjection, frame.camera.position, fog, {frame.fog.start, frame.fog.end}, stats);
-  glDepthMask(GL_TRUE);
 }
 
-void SpritePass::drawUi(const RenderFrame& frame, glm::ivec2 drawable, bool flipped, const Textures& textures,
-                        FrameStats& stats) {
-  vertices_.clear();
-  ranges_.clear();
+void SpritePass::collectUi(const RenderFrame& frame, glm::ivec2 drawable, bool flipped, const Textures& textures) {
   const glm::vec2 uiSize = frame.uiSize.x > 0.0f && frame.uiSize.y > 0.0f ? frame.uiSize : glm::vec2(drawable);
   const glm::vec2 scale = glm::vec2(drawable) / uiSize;
   for (const UiItem& item : frame.ui) {
@@ -195,49 +221,47 @@ void SpritePass::drawUi(const RenderFrame& frame, glm::ivec2 drawable, bool flip
       glyphs_.clear();
       layoutText(font_, frame.textOf(text.text), text.pixelSize, text.rect, text.hAlign, text.vAlign, glyphs_);
       appendTextGeometry(atlas_, glyphs_, text.pixelSize, text.color, text.outline, {}, vertices_);
-      addRange(first, atlasTexture_, scissor);
+      addRange(first, 0, scissor);
     }
   }
-  if (vertices_.empty()) return;
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  const glm::mat4 projection = flipped ? glm::ortho(0.0f, uiSize.x, 0.0f, uiSize.y, -1.0f, 1.0f)
-                                       : glm::ortho(0.0f, uiSize.x, uiSize.y, 0.0f, -1.0f, 1.0f);
-  flush(projection, glm::vec3(0.0f), glm::vec4(0.0f), {0.0f, 1.0f}, stats);
-  glDisable(GL_SCISSOR_TEST);
 }
 
-void SpritePass::flush(const glm::mat4& transform, const glm::vec3& camera, const glm::vec4& fog,
-                       glm::vec2 fogRange, FrameStats& stats) {
+void SpritePass::upload() {
   uploadAtlas();
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   const std::size_t bytes = vertices_.size() * sizeof(SpriteVertex);
-  if (bytes > vertexCapacity_) vertexCapacity_ = std::max(bytes, vertexCapacity_ * 2);
-  // A fresh store each time, so this upload never waits for the last draw from the old one.
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexCapacity_), nullptr, GL_STREAM_DRAW);
+  if (bytes > vertexCapacity_) {
+    vertexCapacity_ = std::max(bytes, vertexCapacity_ * 2);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexCapacity_), nullptr, GL_STREAM_DRAW);
+  }
   glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), vertices_.data());
+}
+
+void SpritePass::drawRanges(std::size_t from, std::size_t to, const glm::mat4& transform, const glm::vec3& camera,
+                            const glm::vec4& fog, glm::vec2 fogRange, FrameStats& stats) {
   program_.use();
   glUniformMatrix4fv(uViewProjection_, 1, GL_FALSE, glm::value_ptr(transform));
   glUniform3fv(uCamera_, 1, glm::value_ptr(camera));
   glUniform4fv(uFogColor_, 1, glm::value_ptr(fog));
   glUniform2f(uFogRange_, fogRange.x, fogRange.y);
   glUniform1i(uTexture_, 0);
+  glUniform1i(uGlyphs_, 1);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, atlasTexture_);
   glActiveTexture(GL_TEXTURE0);
-  for (const Range& r : ranges_) {
+  for (std::size_t i = from; i < to; ++i) {
+    const Range& r = ranges_[i];
     if (r.scissor) {
       glEnable(GL_SCISSOR_TEST);
       glScissor(r.scissor->x, r.scissor->y, std::max(r.scissor->z, 0), std::max(r.scissor->w, 0));
     } else {
       glDisable(GL_SCISSOR_TEST);
     }
-    glBindTexture(GL_TEXTURE_2D, r.texture);
+    if (r.picture != 0) glBindTexture(GL_TEXTURE_2D, r.picture);
     glDrawArrays(GL_TRIANGLES, GLint(r.first), GLsizei(r.count));
     ++stats.drawCalls;
   }
-  glBindVertexArray(0);
 }
 
 }  // namespace engine::gl

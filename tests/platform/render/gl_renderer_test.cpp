@@ -135,6 +135,32 @@ TEST_F(GlRendererTest, MirroredInstancesAndCompositeMeshesAreDrawnFrontSideOut) 
   EXPECT_TRUE(near(renderer_->readPixel(kSize - x, kSize / 2), {0, 1, 1, 1}));
 }
 
+// More instances of one mesh than one draw holds (a uniform block of them, and for a larger mesh
+// fewer copies of it): each still stands in its own place in its own colour, in the frame that
+// first needs the copies and in the next.
+TEST_F(GlRendererTest, ManyInstancesOfOneMeshEachShowTheirPlaceAndColour) {
+  constexpr int kCells = 20;  // a 20 × 20 grid, one world unit (10 pixels) a cell
+  frame_.camera.projection = glm::ortho(-10.0f, 10.0f, -10.0f, 10.0f, 0.1f, 100.0f);
+  const Color colours[] = {{0.9f, 0.2f, 0.1f, 1}, {0.1f, 0.8f, 0.2f, 1}, {0.2f, 0.3f, 0.9f, 1}};
+  const auto colourOf = [&](int cell) { return colours[cell % 3]; };
+  for (const MeshId mesh : {renderer_->meshes().box(), renderer_->meshes().sphere()}) {
+    frame_.meshes.clear();
+    for (int cell = 0; cell < kCells * kCells; ++cell) {
+      const glm::vec3 centre(float(cell % kCells) - 9.5f, float(cell / kCells) - 9.5f, -5.0f);
+      frame_.addMesh({mesh, at(centre, glm::vec3(0.6f)), colourOf(cell)});
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+      renderer_->render(frame_);
+      int wrong = 0;
+      for (int cell = 0; cell < kCells * kCells; ++cell) {
+        const int x = (cell % kCells) * 10 + 5, y = kSize - 1 - ((cell / kCells) * 10 + 5);
+        if (!near(renderer_->readPixel(x, y), colourOf(cell))) ++wrong;
+      }
+      EXPECT_EQ(wrong, 0) << "mesh " << mesh.value << ", frame " << pass;
+    }
+  }
+}
+
 TEST_F(GlRendererTest, FogBlendsTowardsTheFogColourWithDistance) {
   const Color fogColor{0.8f, 0.9f, 1.0f, 1};
   const Color green{0.1f, 0.7f, 0.2f, 1};
@@ -169,6 +195,29 @@ TEST_F(GlRendererTest, UiQuadsFillTheirRectAndRespectTheClip) {
   frame_.addQuad({Rect{0, 0, 50, 50}, 0, {0.5f, 0.5f}, yellow});
   EXPECT_TRUE(near(draw(90, 90), yellow));
   EXPECT_TRUE(near(renderer_->readPixel(110, 110), kBackground));
+}
+
+// Text between pictures joins their draws; each picture still shows its own texture (or none).
+TEST_F(GlRendererTest, UiPicturesKeepTheirTexturesWithTextBetweenThem) {
+  const std::uint8_t red[] = {255, 0, 0, 255};
+  const std::uint8_t blue[] = {0, 0, 255, 255};
+  const TextureId a = renderer_->createTexture(red, 1, 1);
+  const TextureId b = renderer_->createTexture(blue, 1, 1);
+  UiText text;
+  text.rect = {0, 170, 200, 30};
+  text.pixelSize = 20;
+  struct Item { TextureId texture; Color expected; };
+  const Item items[] = {{a, {1, 0, 0, 1}}, {b, {0, 0, 1, 1}}, {a, {1, 0, 0, 1}}, {{}, {0.2f, 0.9f, 0.3f, 1}}};
+  for (int i = 0; i < 4; ++i) {
+    const Color tint = items[i].texture.isNone() ? items[i].expected : Color{1, 1, 1, 1};
+    frame_.addText("ab", text);
+    frame_.addQuad({Rect{float(i * 50), 0, 50, 100}, 0, {0.5f, 0.5f}, tint, items[i].texture});
+  }
+  renderer_->render(frame_);
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(near(renderer_->readPixel(i * 50 + 25, 50), items[i].expected)) << "item " << i;
+  EXPECT_GT(inkIn(0, 170, 200, 200), 20) << "the text is drawn too";
+  renderer_->destroyTexture(a);
+  renderer_->destroyTexture(b);
 }
 
 TEST_F(GlRendererTest, TexturesShowTheRightWayUp) {
