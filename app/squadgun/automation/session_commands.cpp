@@ -29,9 +29,10 @@ void addSessionCommands(CommandSet& set) {
   set.add("step", [&rt](const Json& c) {
     const long long frames = argument<long long>(c, "frames", 1);
     const double dt = argument<double>(c, "dt", 1.0 / 60.0);
+    const bool draw = argument<bool>(c, "draw", true);
     if (frames < 0 || frames > kMaxFramesPerStep) throw CommandError("\"frames\" must be from 0 to 1000000");
     if (!std::isfinite(dt) || dt < 0 || dt > 1) throw CommandError("\"dt\" must be from 0 to 1 second");
-    for (long long i = 0; i < frames && !rt.quitRequested(); ++i) rt.frame(float(dt));
+    for (long long i = 0; i < frames && !rt.quitRequested(); ++i) rt.frame(float(dt), draw);
     return Json{{"frame", rt.world().time().frameCount()}, {"time", rt.world().time().time()}};
   });
   set.add("state", [&rt](const Json&) {
