@@ -112,13 +112,17 @@ void GameRuntime::frame(float dt, bool draw) {
   }
   if (parts_->recorder) parts_->recorder->endFrame(dt);
   if (suspension.state() == Suspension::State::Hidden) return;  // nothing to see: nothing drawn
-  if (draw) {
-    parts_->facilities.collect(*parts_->world);
-    suspension.drawOverlay(parts_->facilities.frame, parts_->facilities.screenSize());
-    parts_->facilities.present();
-  }
+  if (draw) this->draw();
   // After the frame is shown, so the first frame does not wait for sounds nobody plays yet.
   parts_->facilities.sounds.synthesizeNext();
+}
+
+void GameRuntime::draw() {
+  Suspension& suspension = *parts_->suspension;
+  if (suspension.state() == Suspension::State::Hidden) return;
+  parts_->facilities.collect(*parts_->world);
+  suspension.drawOverlay(parts_->facilities.frame, parts_->facilities.screenSize());
+  parts_->facilities.present();
 }
 
 void GameRuntime::handleWindowEvent(const engine::WindowEvent& e) {

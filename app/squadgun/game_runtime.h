@@ -47,6 +47,8 @@ class GameRuntime {
   // renderer and `draw` is set. Drawing only shows the world, so an undrawn frame plays exactly as
   // a drawn one; the last drawn picture stays what a screenshot shows.
   void frame(float dt, bool draw = true);
+  // Draws the world as it stands, running no frame (nothing without a renderer or while hidden).
+  void draw();
   // A window event as if the window had reported it (tests; the window's own go the same way).
   void handleWindowEvent(const engine::WindowEvent& event);
   // The world stands still: the window is hidden or a lost gamepad waits for the player.

@@ -38,6 +38,7 @@ TEST(AutomationProcess, NonsenseAnswersOkFalseNamingItAndTheProcessGoesOn) {
       {{{"cmd", "step"}, {"frames", -1}}, "frames"},
       {{{"cmd", "step"}, {"dt", "soon"}}, "dt"},
       {{{"cmd", "step"}, {"draw", "never"}}, "draw"},
+      {{{"cmd", "draw"}}, "offscreen"},
       {{{"cmd", "clock"}, {"set", "tomorrow"}}, "set"},
       {{{"cmd", "set_pref"}, {"key", "_coin"}, {"value", 1.5}}, "value"},
       {{{"cmd", "load_scene"}, {"index", 42}}, "42"},

@@ -72,8 +72,9 @@ TEST_P(RoadEdge, BothHalvesOfTheNextGateStayOnScreen) {
   for (int i = 0; i < 400; ++i) {
     at = s.send({{"cmd", "find"}, {"path", "Player"}})["objects"][0]["position"];
     if (at[2].get<float>() >= gateZ - 8) break;
-    s.send({{"cmd", "step"}, {"frames", 5}, {"dt", 0.05}});
+    s.send({{"cmd", "step"}, {"frames", 5}, {"dt", 0.05}, {"draw", false}});
   }
+  s.send({{"cmd", "draw"}});
   ASSERT_NEAR(std::abs(at[0].get<float>()), 5.5f, 1e-3f) << "the squad stands at the road's edge";
   const auto img = Screenshot(s, "edge");
   ASSERT_TRUE(img->loaded());
@@ -104,8 +105,8 @@ int ChangedPixels(const ScreenshotImage& a, const ScreenshotImage& b) {
 }
 
 // `step` with "draw": false plays on exactly as drawn frames do (the squad ends where a headless
-// game's does after the same frames) while the picture stays the last drawn one, until a frame is
-// drawn again.
+// game's does after the same frames) while the picture stays the last drawn one, until `draw`
+// draws the world as it stands, running no frame.
 TEST(RoadWindow, UndrawnFramesPlayOnAndKeepTheLastDrawnPicture) {
   const std::vector<json> start = {{{"cmd", "step"}},
                                    {{"cmd", "invoke"}, {"component", "GameManager"}, {"method", "StartGame"}},
@@ -120,11 +121,12 @@ TEST(RoadWindow, UndrawnFramesPlayOnAndKeepTheLastDrawnPicture) {
   const float undrawnZ = squadZ(s);
   EXPECT_GT(undrawnZ, drawnZ + 1) << "the squad ran on";
   const auto kept = Screenshot(s, "undrawn_b");
-  s.send({{"cmd", "step"}});
+  EXPECT_EQ(s.send({{"cmd", "draw"}})["ok"], true);
+  EXPECT_EQ(s.send({{"cmd", "state"}})["frame"], 91) << "drawing ran no frame";
   const auto after = Screenshot(s, "undrawn_c");
   ASSERT_TRUE(before->loaded() && kept->loaded() && after->loaded());
   EXPECT_EQ(ChangedPixels(*before, *kept), 0) << "undrawn frames left the picture as it was";
-  EXPECT_GT(ChangedPixels(*before, *after), before->width() * before->height() / 20) << "the next drawn frame shows the road run on";
+  EXPECT_GT(ChangedPixels(*before, *after), before->width() * before->height() / 20) << "the drawn picture shows the road run on";
 
   ProtocolSession headless({"--automation", "--headless", "--memory-prefs", "--seed", "7", "--size", "540x960"});
   for (const json& c : start) headless.send(c);
@@ -179,8 +181,9 @@ TEST_P(VictoryBlend, NoFrameAfterTheWinIsMostlySky) {
   RunUntilTheRunEnds(s);
   ASSERT_TRUE(s.send({{"cmd", "get"}, {"component", "PlayerController"}, {"field", "IsFinish"}})["value"].get<bool>())
       << "the run was won past the finish";
-  if (!s.send({{"cmd", "find"}, {"component", "BossEnemy"}})["objects"].empty())
+  if (!s.send({{"cmd", "find"}, {"component", "BossEnemy"}})["objects"].empty()) {
     EXPECT_LE(s.send({{"cmd", "get"}, {"component", "BossEnemy"}, {"field", "stamina"}})["value"].get<int>(), 0) << "the boss was shot down";
+  }
   for (int frame = 0; frame < 66; frame += 6) {
     StepToALookedAtFrame(s, 6);
     const auto img = Screenshot(s, "win");
@@ -323,8 +326,9 @@ TEST(RoadWindow, MidRunTheRoadHasItsColoursAndTheGateShowsItsNumber) {
   const float gateZ = gate["position"][2];
   for (int i = 0; i < 400; ++i) {
     if (s.send({{"cmd", "find"}, {"path", "Player"}})["objects"][0]["position"][2].get<float>() >= gateZ - 6) break;
-    s.send({{"cmd", "step"}, {"frames", 5}, {"dt", 0.05}});  // coarse frames: fewer draws
+    s.send({{"cmd", "step"}, {"frames", 5}, {"dt", 0.05}, {"draw", false}});
   }
+  s.send({{"cmd", "draw"}});  // the one picture looked at
   const std::string label = gate["text"];
   bool listed = false;
   const json texts = s.send({{"cmd", "texts"}})["texts"];

@@ -1,4 +1,4 @@
-// step, state, events, clock, load_scene, screenshot, quit.
+// step, state, events, clock, load_scene, draw, screenshot, quit.
 #include <cmath>
 
 #include "app/squadgun/automation/commands.h"
@@ -66,6 +66,11 @@ void addSessionCommands(CommandSet& set) {
     const int index = argument<int>(c, "index", -1);
     if (index < 0 || index >= int(rt.world().sceneCount())) throw CommandError("no scene with index " + std::to_string(index));
     rt.world().LoadScene(index);
+    return Json::object();
+  });
+  set.add("draw", [&rt](const Json&) {
+    if (rt.headless()) throw CommandError("draw is available in offscreen and window modes only");
+    rt.draw();
     return Json::object();
   });
   set.add("screenshot", [&rt](const Json& c) {
