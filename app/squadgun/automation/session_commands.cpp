@@ -16,7 +16,7 @@ constexpr long long kMaxFramesPerStep = 1'000'000;
 
 // A field of the first live component of a type, or null when there is none.
 Json firstValue(engine::World& world, const char* type, const char* field) {
-  std::vector<engine::Component*> found = componentsOfType(world, type, 1);
+  std::vector<engine::Component*> found = componentsOfType(world, type);
   if (found.empty()) return nullptr;
   const engine::FieldInfo* f = found.front()->type().findField(field);
   return f ? f->get(found.front()->type().selfOf(found.front())) : Json(nullptr);
