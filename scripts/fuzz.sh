@@ -31,7 +31,14 @@ for t in "${targets[@]}"; do
   # entropic schedule's per-feature bookkeeping then costs more than the input itself (5 to 10
   # times the executions per second without it, and more coverage in the same time).
   # The protocol target writes its session files (tests/fuzz/protocol_fuzz.cpp) next to the logs.
+  # Its game lives across inputs and keeps what they made, so nearly every input that finds
+  # something new allocates more than it frees and sends libFuzzer into a scan of the whole heap
+  # (two fifths of the time a worker spends reading the corpus). Its leak check is left to the
+  # corpus replay in the sanitizer build (FuzzReplay.protocol), which checks at exit.
+  leaks=1
+  if [ "$t" = protocol ]; then leaks=0; fi
   (cd "$out/logs/$t" && SQUADGUN_FUZZ_SESSIONS="$out/logs/$t" exec "$out/tests/fuzz/fuzz_$t" -jobs="$workers" -workers="$workers" -entropic=0 \
+    -detect_leaks="$leaks" \
     -max_total_time="$seconds" -max_len=8192 -timeout=10 -rss_limit_mb=4096 \
     -artifact_prefix="$out/findings/$t-" -print_final_stats=1 "$out/corpus/$t" "$source/tests/fuzz/corpus/$t" \
     >"$out/logs/$t/driver.log" 2>&1) &

@@ -98,7 +98,7 @@ const engine::EventSystem& GameRuntime::uiEvents() const { return *parts_->facil
 
 bool GameRuntime::headless() const { return !parts_->facilities.window; }
 
-void GameRuntime::frame(float dt) {
+void GameRuntime::frame(float dt, bool draw) {
   for (const engine::WindowEvent& e : parts_->facilities.pollWindow()) {
     // A replay plays the recorded input alone; closing the window still ends it.
     if (replaying_ && e.type != engine::WindowEventType::Quit) continue;
@@ -112,13 +112,19 @@ void GameRuntime::frame(float dt) {
   }
   if (parts_->recorder) parts_->recorder->endFrame(dt);
   if (suspension.state() == Suspension::State::Hidden) return;  // nothing to see: nothing drawn
-  parts_->facilities.collect(*parts_->world);
-  suspension.drawOverlay(parts_->facilities.frame, parts_->facilities.screenSize());
-  parts_->facilities.present();
+  if (draw) this->draw();
   // After the frame is shown, so the first frame waits neither for the sound card nor for sounds
   // nobody plays yet.
   parts_->facilities.audio->open();
   parts_->facilities.sounds.synthesizeNext();
+}
+
+void GameRuntime::draw() {
+  Suspension& suspension = *parts_->suspension;
+  if (suspension.state() == Suspension::State::Hidden) return;
+  parts_->facilities.collect(*parts_->world);
+  suspension.drawOverlay(parts_->facilities.frame, parts_->facilities.screenSize());
+  parts_->facilities.present();
 }
 
 void GameRuntime::handleWindowEvent(const engine::WindowEvent& e) {

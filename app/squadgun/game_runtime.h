@@ -44,8 +44,11 @@ class GameRuntime {
   engine::LocalClock& localClock();
   const engine::EventSystem& uiEvents() const;
   // One frame: window events, the world's step (unless suspended), and drawing when there is a
-  // renderer.
-  void frame(float dt);
+  // renderer and `draw` is set. Drawing only shows the world, so an undrawn frame plays exactly as
+  // a drawn one; the last drawn picture stays what a screenshot shows.
+  void frame(float dt, bool draw = true);
+  // Draws the world as it stands, running no frame (nothing without a renderer or while hidden).
+  void draw();
   // A window event as if the window had reported it (tests; the window's own go the same way).
   void handleWindowEvent(const engine::WindowEvent& event);
   // The world stands still: the window is hidden or a lost gamepad waits for the player.

@@ -37,6 +37,8 @@ TEST(AutomationProcess, NonsenseAnswersOkFalseNamingItAndTheProcessGoesOn) {
       {{{"cmd", "invoke"}, {"component", "SceneCamera"}, {"method", "Explode"}}, "Explode"},
       {{{"cmd", "step"}, {"frames", -1}}, "frames"},
       {{{"cmd", "step"}, {"dt", "soon"}}, "dt"},
+      {{{"cmd", "step"}, {"draw", "never"}}, "draw"},
+      {{{"cmd", "draw"}}, "offscreen"},
       {{{"cmd", "clock"}, {"set", "tomorrow"}}, "set"},
       {{{"cmd", "set_pref"}, {"key", "_coin"}, {"value", 1.5}}, "value"},
       {{{"cmd", "load_scene"}, {"index", 42}}, "42"},

@@ -34,7 +34,7 @@ TEST(BossWindow, TheZoneMarkerFadesOutWhenTheBossDies) {
   for (const auto& [field, value] : {std::pair{"followOffset", json{0, 11, ahead - 20}}, std::pair{"lookAtOffset", json{0, 0, ahead - 5}},
                                      std::pair{"damping", json{0, 0, 0}}})
     ASSERT_EQ(s.send({{"cmd", "set"}, {"component", "VirtualCamera"}, {"field", field}, {"value", value}, {"index", 1}})["ok"], true);
-  s.send({{"cmd", "step"}, {"frames", 90}});
+  StepToALookedAtFrame(s, 90);
   ASSERT_GT(s.send({{"cmd", "get"}, {"component", "BossEnemy"}, {"field", "stamina"}})["value"].get<int>(), 0);
   const auto standing = Screenshot(s, "boss_alive");
   ASSERT_TRUE(standing->loaded());
@@ -42,7 +42,7 @@ TEST(BossWindow, TheZoneMarkerFadesOutWhenTheBossDies) {
   ASSERT_GT(band.pixels, 5000) << "the zone's band shows before the standing boss";
 
   ASSERT_EQ(s.send({{"cmd", "invoke"}, {"component", "BossEnemy"}, {"method", "DecreaseStamina"}, {"args", {100000}}})["ok"], true);
-  s.send({{"cmd", "step"}, {"frames", 60}});
+  StepToALookedAtFrame(s, 60);
   const auto fallen = Screenshot(s, "boss_dead");
   ASSERT_TRUE(fallen->loaded());
   EXPECT_LT(Find(*fallen, ZonePink, band.top, band.bottom).pixels, band.pixels / 50) << "the band is gone a second after the boss died";

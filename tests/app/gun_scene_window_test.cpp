@@ -14,6 +14,7 @@
 
 #include "tests/app/protocol_session.h"
 #include "tests/app/screenshot_image.h"
+#include "tests/app/window_frames.h"
 
 using nlohmann::json;
 
@@ -72,7 +73,7 @@ class GunSceneWindow : public ::testing::TestWithParam<WindowSize> {
         "--size", std::to_string(w.width) + "x" + std::to_string(w.height)});
     s().send({{"cmd", "step"}});
     s().send({{"cmd", "load_scene"}, {"index", 1}});
-    s().send({{"cmd", "step"}, {"frames", 60}});  // the model has dropped into place
+    StepToALookedAtFrame(s(), 60);  // the model has dropped into place
   }
   ProtocolSession& s() { return *session; }
 
@@ -128,7 +129,7 @@ TEST_P(GunSceneWindow, ShowsEveryTileAndTheChosenGunTurning) {
   const Square gunArea{w / 2 - h / 4, h / 12, h / 2};
   const auto upper = [&](const Shot& shot) { return shot.count(gunArea, StickmanBlue, 0, 0, 1, 0.6f); };
   EXPECT_GT(upper(first), h * h / 400) << "the chosen gun is drawn";
-  s().send({{"cmd", "step"}, {"frames", 45}});
+  StepToALookedAtFrame(s(), 45);
   const Shot later(s(), "sg_guns_b_");
   ASSERT_TRUE(later.ok());
   int changed = 0;

@@ -82,7 +82,13 @@ TEST_F(InstalledGame, MetadataPassesAppstreamValidation) {
   EXPECT_EQ(check.status, 0) << check.output;
 }
 
+// Packing and the package's checks run outside tools only: no code of the game runs, so the
+// sanitizer build would check the very same layout, control data and stripped files again at
+// three times the cost. The plain build's tree checks the package.
 TEST_F(InstalledGame, DebianPackageHasNoLintianErrors) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the package is checked in the build without sanitizers";
+#endif
   if (!onPath("lintian") || !onPath("dpkg-deb")) GTEST_SKIP() << "lintian or dpkg-deb is not installed";
   const fs::path out = root_ / "package";
   const CommandResult pack = runCommand({CPACK_COMMAND, "-G", "DEB", "--config",

@@ -72,8 +72,9 @@ TEST_P(RoadEdge, BothHalvesOfTheNextGateStayOnScreen) {
   for (int i = 0; i < 400; ++i) {
     at = s.send({{"cmd", "find"}, {"path", "Player"}})["objects"][0]["position"];
     if (at[2].get<float>() >= gateZ - 8) break;
-    s.send({{"cmd", "step"}, {"frames", 5}, {"dt", 0.05}});
+    s.send({{"cmd", "step"}, {"frames", 5}, {"dt", 0.05}, {"draw", false}});
   }
+  s.send({{"cmd", "draw"}});
   ASSERT_NEAR(std::abs(at[0].get<float>()), 5.5f, 1e-3f) << "the squad stands at the road's edge";
   const auto img = Screenshot(s, "edge");
   ASSERT_TRUE(img->loaded());
@@ -95,14 +96,54 @@ INSTANTIATE_TEST_SUITE_P(Sides, RoadEdge, ::testing::Values("Left", "Right"),
 
 // Mid-run the view turns from behind the squad to the victory view in front of it: every frame of
 // the blend keeps the road in sight, none is mostly sky.
+// Pixels that differ between two pictures of the same size.
+int ChangedPixels(const ScreenshotImage& a, const ScreenshotImage& b) {
+  int changed = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) changed += a.at(x, y) != b.at(x, y);
+  return changed;
+}
+
+// `step` with "draw": false plays on exactly as drawn frames do (the squad ends where a headless
+// game's does after the same frames) while the picture stays the last drawn one, until `draw`
+// draws the world as it stands, running no frame.
+TEST(RoadWindow, UndrawnFramesPlayOnAndKeepTheLastDrawnPicture) {
+  const std::vector<json> start = {{{"cmd", "step"}},
+                                   {{"cmd", "invoke"}, {"component", "GameManager"}, {"method", "StartGame"}},
+                                   {{"cmd", "step"}, {"frames", 30}}};
+  const json undrawn = {{"cmd", "step"}, {"frames", 60}, {"draw", false}};
+  const auto squadZ = [](ProtocolSession& s) { return s.send({{"cmd", "find"}, {"path", "Player"}})["objects"][0]["position"][2].get<float>(); };
+  ProtocolSession s({"--automation", "--offscreen", "--memory-prefs", "--seed", "7", "--size", "540x960"});
+  for (const json& c : start) s.send(c);
+  const float drawnZ = squadZ(s);
+  const auto before = Screenshot(s, "undrawn_a");
+  EXPECT_EQ(s.send(undrawn)["frame"], 91);
+  const float undrawnZ = squadZ(s);
+  EXPECT_GT(undrawnZ, drawnZ + 1) << "the squad ran on";
+  const auto kept = Screenshot(s, "undrawn_b");
+  EXPECT_EQ(s.send({{"cmd", "draw"}})["ok"], true);
+  EXPECT_EQ(s.send({{"cmd", "state"}})["frame"], 91) << "drawing ran no frame";
+  const auto after = Screenshot(s, "undrawn_c");
+  ASSERT_TRUE(before->loaded() && kept->loaded() && after->loaded());
+  EXPECT_EQ(ChangedPixels(*before, *kept), 0) << "undrawn frames left the picture as it was";
+  EXPECT_GT(ChangedPixels(*before, *after), before->width() * before->height() / 20) << "the drawn picture shows the road run on";
+
+  ProtocolSession headless({"--automation", "--headless", "--memory-prefs", "--seed", "7", "--size", "540x960"});
+  for (const json& c : start) headless.send(c);
+  headless.send(undrawn);
+  EXPECT_FLOAT_EQ(squadZ(headless), undrawnZ) << "undrawn frames play as any other";
+  EXPECT_EQ(s.send({{"cmd", "quit"}})["ok"], true);
+  EXPECT_EQ(s.finish(), 0);
+}
+
 TEST(RoadWindow, NoFrameOfTheVictoryBlendIsMostlySky) {
   ProtocolSession s({"--automation", "--offscreen", "--memory-prefs", "--seed", "7", "--size", "540x960"});
   s.send({{"cmd", "step"}});
   ASSERT_EQ(s.send({{"cmd", "click"}, {"path", "Canvas/MainScreen/SafeArea/Column/PlayButton"}})["clicked"], true);
-  s.send({{"cmd", "step"}, {"frames", 60}});
+  s.send({{"cmd", "step"}, {"frames", 60}, {"draw", false}});
   ASSERT_EQ(s.send({{"cmd", "invoke"}, {"component", "GameManager"}, {"method", "SwapGameCamera"}, {"args", {"VictoryCamera"}}})["ok"], true);
   for (int frame = 0; frame < 66; frame += 6) {
-    s.send({{"cmd", "step"}, {"frames", 6}});
+    StepToALookedAtFrame(s, 6);
     const auto img = Screenshot(s, "blend");
     ASSERT_TRUE(img->loaded());
     const Region sky = Find(*img, Sky);
@@ -144,7 +185,7 @@ TEST_P(VictoryBlend, NoFrameAfterTheWinIsMostlySky) {
     EXPECT_LE(s.send({{"cmd", "get"}, {"component", "BossEnemy"}, {"field", "stamina"}})["value"].get<int>(), 0) << "the boss was shot down";
   }
   for (int frame = 0; frame < 66; frame += 6) {
-    s.send({{"cmd", "step"}, {"frames", 6}});
+    StepToALookedAtFrame(s, 6);
     const auto img = Screenshot(s, "win");
     ASSERT_TRUE(img->loaded());
     EXPECT_LT(Find(*img, Sky).pixels, img->width() * img->height() / 2) << "frame " << frame + 6 << " after the win";
@@ -176,7 +217,7 @@ TEST(RoadWindow, AStillViewOverTheBonusLanesIsSteadyAndShowsTheLaneColours) {
                                      std::pair{"damping", json{0, 0, 0}}})
     ASSERT_EQ(s.send({{"cmd", "set"}, {"component", "VirtualCamera"}, {"field", field}, {"value", value}, {"index", 1}})["ok"], true);
   ASSERT_EQ(s.send({{"cmd", "invoke"}, {"component", "FinalPlatform"}, {"method", "ShowBonusLanes"}})["ok"], true);
-  s.send({{"cmd", "step"}, {"frames", 150}});
+  StepToALookedAtFrame(s, 150);
   const auto first = Screenshot(s, "lanes_a");
   s.send({{"cmd", "step"}});
   const auto second = Screenshot(s, "lanes_b");
@@ -226,7 +267,7 @@ TEST_P(RoadLabels, NoTwoReadableLabelsOverlap) {
   ASSERT_EQ(s.send({{"cmd", "click"}, {"path", "Canvas/MainScreen/SafeArea/Column/PlayButton"}})["clicked"], true);
   std::size_t seen = 0;
   for (int frame = 0; frame < c.frames; frame += 10) {
-    s.send({{"cmd", "step"}, {"frames", 10}});
+    StepToALookedAtFrame(s, 10);
     const std::vector<ScreenLabel> labels = ReadableLabels(s, 540, 960);
     seen = std::max(seen, labels.size());
     EXPECT_EQ(Overlaps(labels), "") << "frame " << frame + 10 << " after the play button";
@@ -254,7 +295,7 @@ TEST(RoadWindow, LaneLabelsAtALaneFinishStayApartClearOfTheHudAndOnScreen) {
       << "the run ended past the finish";
   std::size_t lanes = 0;
   for (int frame = 0; frame < 120; frame += 12) {
-    s.send({{"cmd", "step"}, {"frames", 12}});
+    StepToALookedAtFrame(s, 12);
     const std::vector<ScreenLabel> labels = ReadableLabels(s, 540, 960);
     const std::string at = "frame " + std::to_string(frame + 12) + " of the victory view: ";
     EXPECT_EQ(Overlaps(labels), "") << at;
@@ -285,8 +326,9 @@ TEST(RoadWindow, MidRunTheRoadHasItsColoursAndTheGateShowsItsNumber) {
   const float gateZ = gate["position"][2];
   for (int i = 0; i < 400; ++i) {
     if (s.send({{"cmd", "find"}, {"path", "Player"}})["objects"][0]["position"][2].get<float>() >= gateZ - 6) break;
-    s.send({{"cmd", "step"}, {"frames", 5}, {"dt", 0.05}});  // coarse frames: fewer draws
+    s.send({{"cmd", "step"}, {"frames", 5}, {"dt", 0.05}, {"draw", false}});
   }
+  s.send({{"cmd", "draw"}});  // the one picture looked at
   const std::string label = gate["text"];
   bool listed = false;
   const json texts = s.send({{"cmd", "texts"}})["texts"];

@@ -46,25 +46,25 @@ class GunOnRoad {
     s_.send({{"cmd", "step"}});
     for (int g = 0; g < kGunStages; ++g)
       EXPECT_EQ(s_.send({{"cmd", "invoke"}, {"component", "GameManager"}, {"method", "UnlockGun"}, {"args", {g}}})["ok"], true);
-    s_.send({{"cmd", "step"}, {"frames", 20}});
+    s_.send({{"cmd", "step"}, {"frames", 20}, {"draw", false}});
     EXPECT_EQ(s_.send({{"cmd", "click"}, {"path", "Canvas/MainScreen/SafeArea/Column/PlayButton"}})["clicked"], true);
     // Well past the loose stickmen at the start (out of the view), then standing still on the open road.
-    s_.send({{"cmd", "step"}, {"frames", 150}});
+    s_.send({{"cmd", "step"}, {"frames", 150}, {"draw", false}});
     s_.send({{"cmd", "set"}, {"component", "PlayerController"}, {"field", "playerSpeed"}, {"value", 0}});
     for (int i = 0; i < 200; ++i) {
       if (get("currentGunIndex") == stage && get("stickmanCount").get<int>() > 1) break;
       s_.send({{"cmd", "invoke"}, {"component", "PlayerController"}, {"method", "IncreaseStickman"}});
-      s_.send({{"cmd", "step"}});
+      s_.send({{"cmd", "step"}, {"draw", false}});
     }
     EXPECT_EQ(get("currentGunIndex"), stage);
     if (!steer.empty()) {
       s_.send({{"cmd", "key"}, {"key", steer}, {"held", true}});
-      s_.send({{"cmd", "step"}, {"frames", 120}, {"dt", 0.05}});
+      s_.send({{"cmd", "step"}, {"frames", 120}, {"dt", 0.05}, {"draw", false}});
       s_.send({{"cmd", "key"}, {"key", steer}, {"held", false}});
       EXPECT_NEAR(std::abs(s_.send({{"cmd", "find"}, {"path", "Player"}})["objects"][0]["position"][0].get<float>()), 5.5f, 1e-3f)
           << "the squad stands at the road's edge";
     }
-    s_.send({{"cmd", "step"}, {"frames", 30}, {"dt", 0.05}});  // the gun's figures settle into place
+    StepToALookedAtFrame(s_, 30, 0.05);  // the gun's figures settle into place
   }
   ~GunOnRoad() {
     EXPECT_EQ(s_.send({{"cmd", "quit"}})["ok"], true);
@@ -76,7 +76,7 @@ class GunOnRoad {
   // muzzle flash shows (false if none shows within two seconds).
   bool stepUntilAFlashShows(int stage) {
     s_.send({{"cmd", "key"}, {"key", "Left"}, {"held", true}});
-    s_.send({{"cmd", "step"}, {"frames", 18}});
+    s_.send({{"cmd", "step"}, {"frames", 18}, {"draw", false}});
     s_.send({{"cmd", "key"}, {"key", "Left"}, {"held", false}});
     s_.send({{"cmd", "step"}});
     EXPECT_NEAR(s_.send({{"cmd", "find"}, {"path", "Player"}})["objects"][0]["position"][0].get<float>(), -3.0f, 0.4f);

@@ -51,8 +51,10 @@ class SuspensionTest : public testing::TestWithParam<bool> {
     fs::remove_all(dir_);
   }
 
+  // Offscreen, only the last of the frames is drawn: the overlay is drawn in every state a test
+  // looks at, without paying for each frame in between.
   void frames(int n) {
-    for (int i = 0; i < n; ++i) runtime_->frame(kDt);
+    for (int i = 0; i < n; ++i) runtime_->frame(kDt, /*draw=*/i + 1 == n);
   }
   void inject(engine::WindowEventType type) { runtime_->handleWindowEvent(event(type)); }
   std::uint64_t frameCount() { return runtime_->world().time().frameCount(); }

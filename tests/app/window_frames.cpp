@@ -48,10 +48,15 @@ std::string Overlaps(const std::vector<ScreenLabel>& labels) {
   return found;
 }
 
+void StepToALookedAtFrame(ProtocolSession& s, int frames, double dt) {
+  if (frames > 1) s.send({{"cmd", "step"}, {"frames", frames - 1}, {"dt", dt}, {"draw", false}});
+  s.send({{"cmd", "step"}, {"dt", dt}});
+}
+
 void RunUntilTheRunEnds(ProtocolSession& s, int limit, int frames, double dt) {
   for (int i = 0; i < limit; ++i) {
     if (!s.send({{"cmd", "get"}, {"component", "PlayerController"}, {"field", "GameRun"}})["value"].get<bool>()) return;
-    s.send({{"cmd", "step"}, {"frames", frames}, {"dt", dt}});
+    s.send({{"cmd", "step"}, {"frames", frames}, {"dt", dt}, {"draw", false}});
   }
 }
 

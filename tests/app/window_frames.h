@@ -17,6 +17,9 @@ struct Region {
 // The screenshot of the frame just drawn, read back; the file is removed at once.
 std::unique_ptr<ScreenshotImage> Screenshot(ProtocolSession& s, const std::string& name);
 
+// Steps `frames` frames of `dt` and draws only the last: the one a test then looks at.
+void StepToALookedAtFrame(ProtocolSession& s, int frames, double dt = 1.0 / 60.0);
+
 // Where the pixels of rows `top` … `bottom` that pass `keep` lie.
 template <class Keep>
 Region Find(const ScreenshotImage& img, Keep keep, int top = 0, int bottom = 1 << 20) {
@@ -53,5 +56,6 @@ std::string Overlaps(const std::vector<ScreenLabel>& labels);
 // counter and the coin counter's panel (the parts that are active).
 std::vector<std::pair<std::string, ScreenRect>> HudRects(ProtocolSession& s);
 
-// Steps whole frames of `dt` until the squad's run has ended (at most `limit` steps of `frames`).
+// Steps whole frames of `dt` until the squad's run has ended (at most `limit` steps of `frames`),
+// none of them drawn: what a test looks at comes after.
 void RunUntilTheRunEnds(ProtocolSession& s, int limit = 600, int frames = 5, double dt = 0.05);

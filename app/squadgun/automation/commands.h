@@ -14,7 +14,7 @@ struct CommandSet {
   void add(const std::string& name, AutomationServer::Handler handler) { handlers[name] = std::move(handler); }
 };
 
-void addSessionCommands(CommandSet& set);  // step, state, events, clock, load_scene, screenshot, quit
+void addSessionCommands(CommandSet& set);  // step, state, events, clock, load_scene, draw, screenshot, quit
 void addObjectCommands(CommandSet& set);   // get, set, invoke, find, texts
 void addStoreCommands(CommandSet& set);    // prefs, set_pref, delete_pref
 void addInputCommands(CommandSet& set);    // pointer, click, key

@@ -1,4 +1,4 @@
-// step, state, events, clock, load_scene, screenshot, quit.
+// step, state, events, clock, load_scene, draw, screenshot, quit.
 #include <cmath>
 
 #include "app/squadgun/automation/commands.h"
@@ -29,9 +29,10 @@ void addSessionCommands(CommandSet& set) {
   set.add("step", [&rt](const Json& c) {
     const long long frames = argument<long long>(c, "frames", 1);
     const double dt = argument<double>(c, "dt", 1.0 / 60.0);
+    const bool draw = argument<bool>(c, "draw", true);
     if (frames < 0 || frames > kMaxFramesPerStep) throw CommandError("\"frames\" must be from 0 to 1000000");
     if (!std::isfinite(dt) || dt < 0 || dt > 1) throw CommandError("\"dt\" must be from 0 to 1 second");
-    for (long long i = 0; i < frames && !rt.quitRequested(); ++i) rt.frame(float(dt));
+    for (long long i = 0; i < frames && !rt.quitRequested(); ++i) rt.frame(float(dt), draw);
     return Json{{"frame", rt.world().time().frameCount()}, {"time", rt.world().time().time()}};
   });
   set.add("state", [&rt](const Json&) {
@@ -65,6 +66,11 @@ void addSessionCommands(CommandSet& set) {
     const int index = argument<int>(c, "index", -1);
     if (index < 0 || index >= int(rt.world().sceneCount())) throw CommandError("no scene with index " + std::to_string(index));
     rt.world().LoadScene(index);
+    return Json::object();
+  });
+  set.add("draw", [&rt](const Json&) {
+    if (rt.headless()) throw CommandError("draw is available in offscreen and window modes only");
+    rt.draw();
     return Json::object();
   });
   set.add("screenshot", [&rt](const Json& c) {

@@ -28,7 +28,11 @@ class EndOfRun {
   explicit EndOfRun(const std::vector<std::string>& extraArgs = {}, float frameSeconds = 1.0f / kFramesPerSecond);
 
   nlohmann::json send(const nlohmann::json& command) { return session_.send(command); }
-  void step(int frames) { session_.send({{"cmd", "step"}, {"frames", frames}, {"dt", frameSeconds_}}); }
+  // Draws only the last of the frames (when drawing at all): the one a test may look at next.
+  void step(int frames) {
+    if (frames > 1) session_.send({{"cmd", "step"}, {"frames", frames - 1}, {"dt", frameSeconds_}, {"draw", false}});
+    if (frames > 0) session_.send({{"cmd", "step"}, {"dt", frameSeconds_}});
+  }
   void seconds(float s) { step(int(s / frameSeconds_ + 0.5f)); }
 
   // Writes the progress, then wins the run with `multiplier` (tenths) and waits for its popup.

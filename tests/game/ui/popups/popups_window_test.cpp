@@ -20,6 +20,11 @@ class PopupsOnScreen : public PopupScene {
   PopupsOnScreen() : PopupScene(true) {}
   ~PopupsOnScreen() override { std::filesystem::remove(shotPath); }
 
+  // Runs `seconds` of frames and draws only the last: the one shoot() reads.
+  void settle(float seconds) {
+    for (int i = 1; i < int(seconds * 60.0f + 0.5f); ++i) runtime->frame(1 / 60.f, /*draw=*/false);
+    step();
+  }
   ScreenshotImage shoot() {
     EXPECT_TRUE(runtime->screenshot(shotPath));
     return ScreenshotImage(shotPath.string());
@@ -47,7 +52,7 @@ class PopupsOnScreen : public PopupScene {
 
 TEST_F(PopupsOnScreen, TheDailyQuestsShowTitleCountdownThreeRowsAndThePrize) {
   popups().Show("daily_quest");
-  stepSeconds(0.6f);
+  settle(0.6f);
   const ScreenshotImage shot = shoot();
   ASSERT_TRUE(shot.loaded());
   EXPECT_TRUE(shows("DAILY QUESTS"));
@@ -69,7 +74,7 @@ TEST_F(PopupsOnScreen, TheDailyQuestsShowTitleCountdownThreeRowsAndThePrize) {
 
 TEST_F(PopupsOnScreen, TheFreeGiftShowsTheGiftTheAmountAndTheDoubleClaim) {
   popups().Show("free_gifts", {70, someRect()}, nullptr);
-  stepSeconds(4.0f);
+  settle(4.0f);
   const ScreenshotImage shot = shoot();
   ASSERT_TRUE(shot.loaded());
   EXPECT_TRUE(shows("FREE GIFT!"));

@@ -68,7 +68,8 @@ TEST_P(HomeScreenWindow, ShowsTheLevelCaptionTheUpgradesAndPlay) {
                     ("sg_home_" + std::to_string(::getpid()) + "_" + std::to_string(w) + ".png");
   ProtocolSession s({"--automation", "--offscreen", "--memory-prefs", "--seed", "7", "--size",
                      std::to_string(w) + "x" + std::to_string(h)});
-  s.send({{"cmd", "step"}, {"frames", 40}});  // past the screen's fade-in
+  s.send({{"cmd", "step"}, {"frames", 40}, {"draw", false}});  // past the screen's fade-in
+  s.send({{"cmd", "draw"}});  // the one picture looked at
   ASSERT_EQ(s.send({{"cmd", "state"}})["screen"], "main");
 
   bool captionListed = false;

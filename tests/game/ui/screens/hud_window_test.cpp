@@ -46,8 +46,9 @@ TEST(HudWindow, MidRunTheCaptionTheRunBarAndTheCountersShow) {
   const float finish = s.send({{"cmd", "invoke"}, {"component", "PlatformManager"}, {"method", "GetFinishDistance"}})["result"];
   for (int i = 0; i < 400; ++i) {
     if (s.send({{"cmd", "find"}, {"path", "Player"}})["objects"][0]["position"][2].get<float>() >= finish * 0.4f) break;
-    s.send({{"cmd", "step"}, {"frames", 5}, {"dt", 0.05}});
+    s.send({{"cmd", "step"}, {"frames", 5}, {"dt", 0.05}, {"draw", false}});
   }
+  s.send({{"cmd", "draw"}});  // the one picture looked at
   const float progress = s.send({{"cmd", "get"}, {"component", "Slider"}, {"field", "value"}})["value"];
   ASSERT_GT(progress, 0.35f);
   ASSERT_LT(progress, 0.6f);
