@@ -38,11 +38,12 @@ TEST_F(CallByTypeName, TheFirstActiveComponentOfTheTypeIsCalled) {
 
 TEST_F(CallByTypeName, OneBelowAHiddenOrDestroyedObjectIsPassedOverForTheNextInHierarchyOrder) {
   auto* underHidden = world.CreateObject("Child", &hidden->gameObject().transform())->AddComponent<Counter>();
-  auto* underShown = world.CreateObject("Child", &shown->gameObject().transform())->AddComponent<Counter>();
+  world.CreateObject("Child", &shown->gameObject().transform())->AddComponent<Counter>();
   auto* later = world.CreateObject("Later")->AddComponent<Counter>();
+  // Outside a frame the object and its child are destroyed at once: neither may be read after.
   world.Destroy(&shown->gameObject());
   EXPECT_TRUE(Quorvane::CallFirstOfTypeName(world, "EventsTestCounter", "Add", nlohmann::json::array({3})));
-  EXPECT_EQ(underHidden->total + underShown->total + shown->total, 0);
+  EXPECT_EQ(underHidden->total, 0);
   EXPECT_EQ(later->total, 3);
 }
 
