@@ -1,6 +1,7 @@
 #include "game/level/catalogue_reading.h"
 
 #include <filesystem>
+#include <system_error>
 
 #include "platform/core/asset_library.h"
 
@@ -33,7 +34,10 @@ void RequireTemplates(const Json& j, const char* key, ValueContext& ctx, const s
     if (!entry.is_object() || !entry.contains("template") || !entry["template"].is_string())
       Fail(ctx, entryPath, "expected {\"template\": file}");
     const std::string file = entry["template"].get<std::string>();
-    if (!std::filesystem::is_regular_file(ctx.assets().resolve(file))) Fail(ctx, entryPath, "unknown template \"" + file + "\"");
+    // The error_code form: a name the system refuses (too long, say) is an unknown template, not a throw.
+    std::error_code unreadable;
+    if (!std::filesystem::is_regular_file(ctx.assets().resolve(file), unreadable))
+      Fail(ctx, entryPath, "unknown template \"" + file + "\"");
   }
 }
 

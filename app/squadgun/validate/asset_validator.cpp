@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
@@ -55,7 +56,8 @@ void checkTemplates(Folder& f, const std::string& file, const engine::Json& j, c
       const std::string at = engine::jsonPathJoin(path, key);
       if (key == "template" && value.is_string()) {
         const std::string target = value.get<std::string>();
-        if (!f.files.contains(target) && !fs::is_regular_file(f.root / target)) {
+        std::error_code unreadable;  // a name the system refuses is a missing template, not a throw
+        if (!f.files.contains(target) && !fs::is_regular_file(f.root / target, unreadable)) {
           f.problems.push_back({file, at, "template \"" + target + "\" does not exist"});
           missing.insert(target);
         }

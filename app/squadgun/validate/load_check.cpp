@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <system_error>
 
 #include "app/squadgun/register_types.h"
 #include "app/squadgun/validate/asset_folder.h"
@@ -21,7 +22,8 @@ AssetProblem problemOf(const AssetFolder& folder, const std::string& built, cons
   std::string rest = what;
   if (rest.starts_with(prefix)) rest = rest.substr(prefix.size());
   const std::size_t colon = rest.find(": ");
-  if (colon == std::string::npos || !std::filesystem::is_regular_file(folder.root / rest.substr(0, colon)))
+  std::error_code unreadable;
+  if (colon == std::string::npos || !std::filesystem::is_regular_file(folder.root / rest.substr(0, colon), unreadable))
     return {built, "", what};
   AssetProblem p{rest.substr(0, colon), "", rest.substr(colon + 2)};
   if (p.message.starts_with("/")) {
