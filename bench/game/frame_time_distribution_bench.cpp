@@ -1,156 +1,19 @@
-// How even the frame time is over two minutes of play headless: the big squad plays the level
-// through the real flow (PlayerBot: the home screen, a tap on PLAY, the run, the popups after it,
-// the tap that reloads the scene), level after level, until 7,200 frames have run, and every frame
-// is timed once. Every frame a player sees counts, the scene reload's frame too. Reported: the
-// median, the 99th percentile and the slowest frame, and p99 ÷ median, of the wall time and
-// (cpu_ counters) of the thread's own processor time, which a loaded machine's preemptions do not
-// inflate; play_frame_ms, the slowest frame a tap on PLAY started a run in (StartGame, the home
-// screen's fade and the HUD's show all happen in it), in processor time. stderr says which part of
-// the flow the frames at or past the p99 belong to; with SQUADGUN_FRAME_TRACE naming a file, every
-// frame is written there: its times, its part of the flow, the squad, the objects and live tweens
-// after it, and the engine events it raised.
-#include <time.h>
-
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <map>
-#include <string>
-#include <vector>
-
+// How even the frame time is over two minutes of play headless (see frame_distribution.h). The
+// cpu_ counters, the thread's own processor time, are the figure: a loaded machine's preemptions
+// do not inflate them. stderr ranks the frames at or past the processor time's p99.
 #include <benchmark/benchmark.h>
 
+#include "bench/game/frame_distribution.h"
 #include "bench/game/game_session.h"
-#include "bench/game/player_bot.h"
-#include "platform/core/world.h"
-#include "platform/tween/tween_engine.h"
 
 namespace bench_game {
 namespace {
 
-constexpr int kPlayFrames = 60 * 120;
-// The run's first frames, where the squad's gun assembles and the home screen fades out.
-constexpr int kRunStartFrames = 60;
-
-struct FrameRecord {
-  double wall = 0.0;
-  double cpu = 0.0;
-  std::string part;  // "home", "run start", "run", "after run", "reload"
-};
-
-double threadSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
-double percentile(const std::vector<double>& sorted, double share) {
-  const std::size_t at = std::min(sorted.size() - 1, std::size_t(share * double(sorted.size() - 1) + 0.5));
-  return sorted[at];
-}
-
-void report(benchmark::State& state, std::vector<double> times, const std::string& prefix) {
-  std::sort(times.begin(), times.end());
-  const double median = percentile(times, 0.5);
-  const double p99 = percentile(times, 0.99);
-  state.counters[prefix + "median_ms"] = median * 1e3;
-  state.counters[prefix + "p99_ms"] = p99 * 1e3;
-  state.counters[prefix + "max_ms"] = times.back() * 1e3;
-  state.counters[prefix + "p99_over_median"] = median > 0.0 ? p99 / median : 0.0;
-}
-
-// How many frames of each part of the flow are at or past the p99 of processor time.
-void reportSlowest(const std::vector<FrameRecord>& frames, int level) {
-  std::vector<double> cpu;
-  for (const FrameRecord& f : frames) cpu.push_back(f.cpu);
-  std::sort(cpu.begin(), cpu.end());
-  const double p99 = percentile(cpu, 0.99);
-  std::map<std::string, int> slow, all;
-  for (const FrameRecord& f : frames) {
-    ++all[f.part];
-    if (f.cpu >= p99) ++slow[f.part];
-  }
-  std::fprintf(stderr, "level %d, frames at or past the p99 (%.3f ms) by part of the flow:", level, p99 * 1e3);
-  for (const auto& [part, n] : all) std::fprintf(stderr, " %s %d of %d;", part.c_str(), slow[part], n);
-  std::fprintf(stderr, "\n");
-}
-
-std::string partOf(const PlayerBot& bot, int runFrame) {
-  if (bot.reloadedInFrame()) return "reload";
-  switch (bot.phase()) {
-    case PlayerBot::Phase::Home: return "home";
-    case PlayerBot::Phase::Run: return runFrame < kRunStartFrames ? "run start" : "run";
-    case PlayerBot::Phase::AfterRun: return "after run";
-  }
-  return "";
-}
-
-// One line per frame: index, wall and processor µs, part, the squad's size and gun, objects, live
-// tweens, events.
-class FrameTrace {
- public:
-  FrameTrace() {
-    if (const char* path = std::getenv("SQUADGUN_FRAME_TRACE")) file_ = std::fopen(path, "w");
-    if (file_) std::fprintf(file_, "frame\twall_us\tcpu_us\tpart\tsquad\tgun\tobjects\ttweens\tevents\n");
-  }
-  ~FrameTrace() {
-    if (file_) std::fclose(file_);
-  }
-  void write(int index, const FrameRecord& f, GameSession& session) {
-    engine::World& world = session.runtime().world();
-    if (!file_) return;
-    const engine::TweenEngine* tweens = world.service<engine::TweenEngine>();
-    // Read, not taken: the log's own bookkeeping stays as in play.
-    const std::vector<engine::EngineEvent>& log = world.events().peek();
-    std::string events;
-    for (auto e = log.rbegin(); e != log.rend() && e->frame == world.time().frameCount(); ++e)
-      events = e->kind + ":" + e->detail + " " + events;
-    std::fprintf(file_, "%d\t%.1f\t%.1f\t%s\t%d\t%d\t%zu\t%d\t%s\n", index, f.wall * 1e6, f.cpu * 1e6, f.part.c_str(),
-                 session.squadSize(), session.gunIndex(), world.objectCount(), tweens ? tweens->stats().liveTweens : 0, events.c_str());
-  }
-
- private:
-  std::FILE* file_ = nullptr;
-};
-
 void BM_FrameTimeDistribution(benchmark::State& state) {
-  GameSession& session = sharedSession();
-  session.setSetup({.level = int(state.range(0))});
-  std::vector<FrameRecord> frames;
-  frames.reserve(kPlayFrames);
-  FrameTrace trace;
-  for (auto _ : state) {
-    frames.clear();
-    session.reload();
-    session.runtime().world().events().take();
-    PlayerBot bot(session);
-    int runFrame = 0;
-    while (int(frames.size()) < kPlayFrames) {
-      const double cpuStart = threadSeconds();
-      const auto start = std::chrono::steady_clock::now();
-      bot.frame();
-      FrameRecord f;
-      f.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      f.cpu = threadSeconds() - cpuStart;
-      runFrame = bot.phase() == PlayerBot::Phase::Run ? runFrame + 1 : 0;
-      f.part = partOf(bot, runFrame - 1);
-      trace.write(int(frames.size()), f, session);
-      frames.push_back(std::move(f));
-    }
-    state.counters["runs_started"] = bot.runsStarted();
-    double playFrame = 0.0;
-    for (std::size_t i = 1; i < frames.size(); ++i)
-      if (frames[i].part == "run start" && frames[i - 1].part != "run start") playFrame = std::max(playFrame, frames[i].cpu);
-    state.counters["play_frame_ms"] = playFrame * 1e3;
-    state.counters["play_frame_pct_of_frame"] = 100.0 * playFrame / kFrameBudgetSeconds;
-  }
-  std::vector<double> wall, cpu;
-  for (const FrameRecord& f : frames) wall.push_back(f.wall), cpu.push_back(f.cpu);
-  report(state, wall, "");
-  report(state, cpu, "cpu_");
-  reportSlowest(frames, int(state.range(0)));
-  session.setSetup({});
+  const int level = int(state.range(0));
+  PlayedFrames played;
+  for (auto _ : state) played = playTwoMinutes(sharedSession(), level);
+  reportDistribution(state, played, level, RankBy::Cpu);
 }
 BENCHMARK(BM_FrameTimeDistribution)->ArgName("level")->Arg(4)->Arg(30)->Iterations(1)->Unit(benchmark::kMillisecond);
 

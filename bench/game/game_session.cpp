@@ -47,6 +47,9 @@ void GameSession::resetStore(const std::function<void(engine::PrefStore&)>& prep
 
 void GameSession::reload(const std::function<void(engine::PrefStore&)>& prepare) {
   resetStore(prepare);
+  // The road's pieces and the run's chance events draw from the world's random source: seeded
+  // again here, every load plays the same level, whichever benchmarks ran before it.
+  runtime_.world().random().seed(kSeed);
   runtime_.world().LoadSceneNow(game::GameManager::GAME_SCENE_ID);
 }
 

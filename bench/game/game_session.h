@@ -41,7 +41,8 @@ class GameSession {
   // Empties the store (so every run starts from the same progress, whatever earlier runs won),
   // then writes the setup and what `prepare` adds.
   void resetStore(const std::function<void(engine::PrefStore&)>& prepare = {});
-  // resetStore(prepare), then the game scene loads.
+  // resetStore(prepare), the random source seeded again, then the game scene loads: every reload
+  // of one setup builds the same level.
   void reload(const std::function<void(engine::PrefStore&)>& prepare = {});
   // reload(), the first frame, then the run starts.
   void startRun();
