@@ -9,6 +9,7 @@
 #include <array>
 
 #include "platform/anim/pose_sample.h"
+#include "platform/anim/rig_placements.h"
 #include "platform/core/deferred_placement.h"
 #include "platform/core/ref.h"
 #include "platform/core/transform.h"
@@ -31,13 +32,8 @@ class FigureRig final : public DeferredPlacement {
   std::size_t boundCount() const;
 
  private:
-  struct Bone {
-    Ref<Transform> transform;
-    glm::vec3 restPosition{0.0f};
-    glm::quat restRotation{1.0f, 0.0f, 0.0f, 0.0f};
-  };
-  std::array<Bone, kMaxFigureParts> bones_;
-  float offsetScale_ = 1.0f;
+  std::array<Ref<Transform>, kMaxFigureParts> parts_;
+  RigRest rest_;
   PoseSample owed_;
   const MotionStyle* style_ = nullptr;
   bool owing_ = false;

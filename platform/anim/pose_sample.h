@@ -12,6 +12,8 @@ struct PoseSample {
   const FigureMotion* fadingOut = nullptr;  // none: no cross-fade mixes in
   float fadingOutTime = 0.0f;
   float fadeWeight = 0.0f;  // how far the cross-fade has come, up to 1
+
+  friend bool operator==(const PoseSample&, const PoseSample&) = default;
 };
 
 // The pose of `sample.motion` (not null) at its time, mixed from the fading state when there is one.

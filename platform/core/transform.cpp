@@ -21,18 +21,17 @@ void Transform::setLocalPosition(glm::vec3 p) {
 
 void Transform::setLocalRotation(glm::quat q) {
   settleDeferred();
-  q = glm::normalize(q);
+  q = UnitRotation(q).value();
   if (q == localRotation_) return;
   localRotation_ = q;
   markDirty();
 }
 
-void Transform::setLocalPlacement(glm::vec3 p, glm::quat q) {
+void Transform::setLocalPlacement(glm::vec3 p, UnitRotation q) {
   settleDeferred();
-  q = glm::normalize(q);
-  if (p == localPosition_ && q == localRotation_) return;
+  if (p == localPosition_ && q.value() == localRotation_) return;
   localPosition_ = p;
-  localRotation_ = q;
+  localRotation_ = q.value();
   markDirty();
 }
 

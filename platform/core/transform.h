@@ -12,6 +12,7 @@
 
 #include "platform/core/deferred_placement.h"
 #include "platform/core/object.h"
+#include "platform/core/unit_rotation.h"
 
 namespace engine {
 
@@ -39,7 +40,7 @@ class Transform : public Object {
   void setLocalPosition(glm::vec3 p);
   void setLocalRotation(glm::quat q);
   // Both at once, marking the subtree changed once: equal to setLocalPosition then setLocalRotation.
-  void setLocalPlacement(glm::vec3 p, glm::quat q);
+  void setLocalPlacement(glm::vec3 p, UnitRotation q);
   void setLocalScale(glm::vec3 s);
   void setLocalEulerAngles(glm::vec3 degrees);
 

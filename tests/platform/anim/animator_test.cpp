@@ -152,6 +152,20 @@ TEST_F(FigureWorld, PartsKeepTheLastPoseWhenTheirAnimatorGoes) {
   EXPECT_EQ(snapshot(*orphaned).differenceTo(lastPose), 0.0f);
 }
 
+// Figures in step take the same placements only when they also stand alike at rest.
+TEST_F(FigureWorld, AFigureInStepWithAnotherRestKeepsItsOwnPlacements) {
+  GameObject* plain = spawn("templates/stickman.json");
+  GameObject* holder = world.CreateObject("Holder");
+  holder->SetActive(false);
+  GameObject* longNecked = world.Instantiate(world.assets().prototype("templates/stickman.json"), &holder->transform());
+  Transform* head = longNecked->transform().find("Body/Head");
+  head->setLocalPosition(head->localPosition() + glm::vec3(0.0f, 0.1f, 0.0f));
+  holder->SetActive(true);  // bound now, with the head standing higher
+  run(0.3f);
+  const glm::vec3 apart = head->localPosition() - plain->transform().find("Body/Head")->localPosition();
+  EXPECT_NEAR(glm::distance(apart, glm::vec3(0.0f, 0.1f, 0.0f)), 0.0f, 1e-6f);
+}
+
 TEST_F(FigureWorld, TheChestLidSwingsPastOpenAndSettles) {
   GameObject* chest = spawn("templates/chest.json");
   const Transform* lid = chest->transform().find("Lid");
