@@ -1,7 +1,6 @@
 #include "platform/anim/animator.h"
 
 #include <algorithm>
-#include <array>
 #include <cassert>
 
 #include <spdlog/spdlog.h>
@@ -18,37 +17,6 @@ namespace {
 float advanceClock(const FigureMotion& motion, float time, float dt) {
   const float next = time + dt;
   return motion.duration > 0.0f ? std::min(next, motion.duration) : next;
-}
-
-// Figures made together play their states in step (a road's pickups all idle from the level's
-// build), so a frame asks for the same few poses many times. A pose is a pure function of its
-// motion, style and time: the last few made are kept and handed out again.
-class PoseMemo {
- public:
-  FigurePose poseOf(const FigureMotion& motion, float time, const MotionStyle& style) {
-    for (const Entry& e : entries_)
-      if (e.motion == &motion && e.style == &style && e.time == time) return e.pose;
-    Entry& e = entries_[next_];
-    next_ = (next_ + 1) % entries_.size();
-    e = {&motion, &style, time, {}};
-    motion.pose(time, style, e.pose);
-    return e.pose;
-  }
-
- private:
-  struct Entry {
-    const FigureMotion* motion = nullptr;
-    const MotionStyle* style = nullptr;
-    float time = 0.0f;
-    FigurePose pose{};
-  };
-  std::array<Entry, 8> entries_{};
-  std::size_t next_ = 0;
-};
-
-FigurePose poseOf(const FigureMotion& motion, float time, const MotionStyle& style) {
-  static PoseMemo memo;
-  return memo.poseOf(motion, time, style);
 }
 
 }  // namespace
@@ -69,6 +37,9 @@ void Animator::Awake() {
 }
 
 void Animator::Update() { advance(world().time().deltaTime()); }
+
+// Parts that outlive their animator keep the pose it last reached.
+void Animator::OnDestroy() { rig_.settle(); }
 
 bool Animator::bind() {
   if (bound_) return figure_ != nullptr;
@@ -122,16 +93,16 @@ void Animator::advance(float dt) {
   const MotionStyle& style = figure_->style;
   const float step = dt * speed * style.tempo;
   time_ = advanceClock(*current_, time_, step);
-  FigurePose pose = poseOf(*current_, time_, style);
+  PoseSample sample{current_, time_};
   if (fadingOut_) {
     fadingOutTime_ = advanceClock(*fadingOut_, fadingOutTime_, step);
     fadeElapsed_ += dt;
-    const float weight = std::min(fadeElapsed_ / fadeDuration_, 1.0f);
-    const FigurePose from = poseOf(*fadingOut_, fadingOutTime_, style);
-    for (std::size_t i = 0; i < kMaxFigureParts; ++i) pose[i] = mixPoses(from[i], pose[i], weight);
-    if (weight >= 1.0f) fadingOut_ = nullptr;
+    sample.fadingOut = fadingOut_;
+    sample.fadingOutTime = fadingOutTime_;
+    sample.fadeWeight = std::min(fadeElapsed_ / fadeDuration_, 1.0f);
+    if (sample.fadeWeight >= 1.0f) fadingOut_ = nullptr;
   }
-  rig_.apply(pose);
+  rig_.pose(sample, style);
   holding_ = !fadingOut_ && current_->duration > 0.0f && time_ >= current_->duration;
 }
 

@@ -3,6 +3,7 @@
 // object. `Play` starts a state at once, `CrossFade` blends into it; looping states repeat,
 // one-shot states ("die", "death", "Open") hold their last pose. An unknown state is logged and
 // changes nothing. The figure's parts are bound on first use, their placement then is the rest pose.
+// The clocks move every frame; the parts are written when something reads them (figure_rig.h).
 #include <string>
 
 #include "platform/anim/figure_rig.h"
@@ -20,13 +21,14 @@ class Animator : public Component {
 
   void Awake() override;
   void Update() override;
+  void OnDestroy() override;
 
   void Play(const std::string& state);
   void CrossFade(const std::string& state, float seconds);
   const std::string& CurrentState() const { return currentName_; }
   // Seconds of the current state played so far, after speed and the figure's tempo.
   float stateTime() const { return time_; }
-  // Moves every state on by `dt` seconds of engine time and poses the parts.
+  // Moves every state on by `dt` seconds of engine time; the parts owe the pose then reached.
   void advance(float dt);
   // How many of the figure's parts were found under the object (0 before the first use).
   std::size_t partCount() const { return rig_.boundCount(); }

@@ -10,22 +10,33 @@
 
 namespace engine {
 
-glm::vec3 Transform::localEulerAngles() const { return glm::degrees(glm::eulerAngles(localRotation_)); }
+glm::vec3 Transform::localEulerAngles() const { return glm::degrees(glm::eulerAngles(localRotation())); }
 
 void Transform::setLocalPosition(glm::vec3 p) {
+  settleDeferred();
   if (p == localPosition_) return;
   localPosition_ = p;
   markDirty();
 }
 
 void Transform::setLocalRotation(glm::quat q) {
-  q = glm::normalize(q);
+  settleDeferred();
+  q = UnitRotation(q).value();
   if (q == localRotation_) return;
   localRotation_ = q;
   markDirty();
 }
 
+void Transform::setLocalPlacement(glm::vec3 p, UnitRotation q) {
+  settleDeferred();
+  if (p == localPosition_ && q.value() == localRotation_) return;
+  localPosition_ = p;
+  localRotation_ = q.value();
+  markDirty();
+}
+
 void Transform::setLocalScale(glm::vec3 s) {
+  settleDeferred();
   if (s == localScale_) return;
   localScale_ = s;
   markDirty();
@@ -34,20 +45,21 @@ void Transform::setLocalScale(glm::vec3 s) {
 void Transform::setLocalEulerAngles(glm::vec3 degrees) { setLocalRotation(glm::quat(glm::radians(degrees))); }
 
 glm::quat Transform::rotation() const {
-  glm::quat q = localRotation_;
-  for (const Transform* t = parent_; t; t = t->parent_) q = t->localRotation_ * q;
+  glm::quat q = localRotation();
+  for (const Transform* t = parent_; t; t = t->parent_) q = t->localRotation() * q;
   return q;
 }
 
 glm::vec3 Transform::eulerAngles() const { return glm::degrees(glm::eulerAngles(rotation())); }
 
 glm::vec3 Transform::lossyScale() const {
-  glm::vec3 s = localScale_;
-  for (const Transform* t = parent_; t; t = t->parent_) s *= t->localScale_;
+  glm::vec3 s = localScale();
+  for (const Transform* t = parent_; t; t = t->parent_) s *= t->localScale();
   return s;
 }
 
 void Transform::setPosition(glm::vec3 p) {
+  settleDeferred();
   const glm::vec3 local = parent_ ? parent_->inverseTransformPoint(p) : p;
   if (local == localPosition_) return;
   localPosition_ = local;
@@ -55,6 +67,7 @@ void Transform::setPosition(glm::vec3 p) {
 }
 
 void Transform::setRotation(glm::quat q) {
+  settleDeferred();
   const glm::quat local = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
   if (local == localRotation_) return;
   localRotation_ = local;
@@ -74,6 +87,7 @@ void Transform::lookAt(glm::vec3 target) {
 }
 
 const glm::mat4& Transform::localToWorld() const {
+  settleDeferred();
   if (dirty_) {
     glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                       glm::scale(glm::mat4(1.0f), localScale_);
@@ -89,6 +103,13 @@ glm::mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld());
 glm::vec3 Transform::transformPoint(glm::vec3 local) const { return glm::vec3(localToWorld() * glm::vec4(local, 1.0f)); }
 
 glm::vec3 Transform::inverseTransformPoint(glm::vec3 world) const { return glm::vec3(worldToLocal() * glm::vec4(world, 1.0f)); }
+
+void Transform::deferPlacement(DeferredPlacement& writer) {
+  if (deferred_ == &writer) return;
+  settleDeferred();
+  deferred_ = &writer;
+  markDirty();
+}
 
 void Transform::markDirty() {
   ++version_;

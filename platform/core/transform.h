@@ -10,7 +10,9 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
+#include "platform/core/deferred_placement.h"
 #include "platform/core/object.h"
+#include "platform/core/unit_rotation.h"
 
 namespace engine {
 
@@ -22,12 +24,23 @@ class Transform : public Object {
 
   GameObject& gameObject() const { return *owner_; }
 
-  glm::vec3 localPosition() const { return localPosition_; }
-  glm::quat localRotation() const { return localRotation_; }
-  glm::vec3 localScale() const { return localScale_; }
+  glm::vec3 localPosition() const {
+    settleDeferred();
+    return localPosition_;
+  }
+  glm::quat localRotation() const {
+    settleDeferred();
+    return localRotation_;
+  }
+  glm::vec3 localScale() const {
+    settleDeferred();
+    return localScale_;
+  }
   glm::vec3 localEulerAngles() const;  // degrees
   void setLocalPosition(glm::vec3 p);
   void setLocalRotation(glm::quat q);
+  // Both at once, marking the subtree changed once: equal to setLocalPosition then setLocalRotation.
+  void setLocalPlacement(glm::vec3 p, UnitRotation q);
   void setLocalScale(glm::vec3 s);
   void setLocalEulerAngles(glm::vec3 degrees);
 
@@ -69,12 +82,25 @@ class Transform : public Object {
 
   // Counts changes of the world placement, so that mirrors (physics bodies) can sync lazily.
   std::uint32_t version() const {
+    settleDeferred();
     if (settled_) unsettle();
     return version_;
   }
 
+  // The local placement is owed by `writer` until it settles (deferred_placement.h). A placement
+  // owed to another writer is settled first, so the last writer's placement is the one that shows.
+  // Marks the transform changed now, since the owed placement is what every reader will see.
+  void deferPlacement(DeferredPlacement& writer);
+  // `writer` no longer owes this placement (a no-op when another one does).
+  void endDeferral(const DeferredPlacement& writer) {
+    if (deferred_ == &writer) deferred_ = nullptr;
+  }
+
  private:
   friend class World;
+  void settleDeferred() const {
+    if (deferred_) deferred_->settle();
+  }
   void markDirty();
   void unsettle() const;
   void detachFromParent();
@@ -92,6 +118,7 @@ class Transform : public Object {
   // a further change need not walk the subtree, since every observer will see a change anyway.
   mutable bool settled_ = false;
   std::uint32_t version_ = 0;
+  DeferredPlacement* deferred_ = nullptr;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
-// Animation cost per frame: a squad of 100 stickmen (6 parts each) posed by their animators, alone
-// and inside a whole world frame; and 5 particle systems of 200 live particles simulated and drawn.
+// Animation cost per frame: a squad of 100 stickmen (6 parts each) posed by their animators and
+// read, as a drawn frame reads them; inside a whole world frame, where nothing reads them and only
+// the animators' clocks move; and 5 particle systems of 200 live particles simulated and drawn.
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -21,6 +22,7 @@ constexpr float kDt = 1.0f / 60.0f;
 struct Squad {
   engine::World world{SQUADGUN_ASSET_DIR, 1};
   std::vector<engine::Animator*> animators;
+  std::vector<const engine::Transform*> bodies;
 
   Squad() {
     engine::registerSceneTypes();
@@ -32,14 +34,21 @@ struct Squad {
       auto* animator = copy->GetComponent<engine::Animator>();
       animator->Play("run");
       animators.push_back(animator);
+      bodies.push_back(copy->transform().find("Body"));
     }
   }
 };
 
 void BM_Animate100Stickmen(benchmark::State& state) {
   Squad squad;
-  for (auto _ : state)
+  for (auto _ : state) {
     for (engine::Animator* animator : squad.animators) animator->advance(kDt);
+    // Reading one part writes the whole figure's pose.
+    for (const engine::Transform* body : squad.bodies) {
+      glm::vec3 position = body->localPosition();
+      benchmark::DoNotOptimize(position);
+    }
+  }
   state.SetItemsProcessed(state.iterations() * 100);
 }
 BENCHMARK(BM_Animate100Stickmen);

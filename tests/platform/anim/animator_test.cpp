@@ -123,6 +123,49 @@ TEST_F(FigureWorld, CrossFadeLeavesTheCurrentPoseSmoothly) {
   EXPECT_LT(snapshot(*faded).differenceTo(snapshot(*cut)), 1e-4f) << "after the fade only the new state shows";
 }
 
+// The parts are written when read, not every frame: a figure left unread for a while, through a
+// cross-fade and a state asked for after its last frame, shows exactly what its twin read every
+// frame shows.
+TEST_F(FigureWorld, AFigureReadLateShowsThePoseOfItsLastFrame) {
+  GameObject* watched = spawn("templates/stickman.json");
+  GameObject* unread = spawn("templates/stickman.json");
+  RigSnapshot last;
+  for (int frame = 0; frame < 40; ++frame) {
+    if (frame == 5)
+      for (GameObject* figure : {watched, unread}) figure->GetComponent<Animator>()->CrossFade("run", 0.2f);
+    world.step(kFrame);
+    last = snapshot(*watched);
+  }
+  for (GameObject* figure : {watched, unread}) figure->GetComponent<Animator>()->Play("dance");
+  EXPECT_EQ(snapshot(*unread).differenceTo(last), 0.0f);
+  EXPECT_EQ(snapshot(*watched).differenceTo(last), 0.0f) << "a state asked for shows from the next frame on";
+}
+
+TEST_F(FigureWorld, PartsKeepTheLastPoseWhenTheirAnimatorGoes) {
+  GameObject* kept = spawn("templates/stickman.json");
+  GameObject* orphaned = spawn("templates/stickman.json");
+  for (GameObject* figure : {kept, orphaned}) figure->GetComponent<Animator>()->Play("run");
+  run(0.3f);
+  const RigSnapshot lastPose = snapshot(*kept);
+  world.Destroy(orphaned->GetComponent<Animator>());  // at once, between frames
+  run(0.2f);
+  EXPECT_EQ(snapshot(*orphaned).differenceTo(lastPose), 0.0f);
+}
+
+// Figures in step take the same placements only when they also stand alike at rest.
+TEST_F(FigureWorld, AFigureInStepWithAnotherRestKeepsItsOwnPlacements) {
+  GameObject* plain = spawn("templates/stickman.json");
+  GameObject* holder = world.CreateObject("Holder");
+  holder->SetActive(false);
+  GameObject* longNecked = world.Instantiate(world.assets().prototype("templates/stickman.json"), &holder->transform());
+  Transform* head = longNecked->transform().find("Body/Head");
+  head->setLocalPosition(head->localPosition() + glm::vec3(0.0f, 0.1f, 0.0f));
+  holder->SetActive(true);  // bound now, with the head standing higher
+  run(0.3f);
+  const glm::vec3 apart = head->localPosition() - plain->transform().find("Body/Head")->localPosition();
+  EXPECT_NEAR(glm::distance(apart, glm::vec3(0.0f, 0.1f, 0.0f)), 0.0f, 1e-6f);
+}
+
 TEST_F(FigureWorld, TheChestLidSwingsPastOpenAndSettles) {
   GameObject* chest = spawn("templates/chest.json");
   const Transform* lid = chest->transform().find("Lid");
