@@ -6,6 +6,7 @@
 #include <glm/gtx/matrix_decompose.hpp>
 
 #include "platform/core/game_object.h"
+#include "platform/core/transform_listener.h"
 #include "platform/core/world.h"
 
 namespace engine {
@@ -93,6 +94,7 @@ glm::vec3 Transform::inverseTransformPoint(glm::vec3 world) const { return glm::
 void Transform::markDirty() {
   ++version_;
   if (settled_) return;
+  if (listener_) listener_->transformMoved(*this);
   dirty_ = true;
   for (Transform* c : children_) c->markDirty();
   settled_ = true;

@@ -15,6 +15,7 @@
 namespace engine {
 
 class GameObject;
+class TransformListener;
 
 class Transform : public Object {
  public:
@@ -72,6 +73,14 @@ class Transform : public Object {
     if (settled_) unsettle();
     return version_;
   }
+  // The listener hears of a change of the world placement (its own or an ancestor's) at least once
+  // after every read of version(): a mirror that reads the version when it takes a change in hears
+  // of every later one, and of none while it has one still to take in. One listener; null for none.
+  void setListener(TransformListener* listener) {
+    listener_ = listener;
+    unsettle();
+  }
+  TransformListener* listener() const { return listener_; }
 
  private:
   friend class World;
@@ -92,6 +101,7 @@ class Transform : public Object {
   // a further change need not walk the subtree, since every observer will see a change anyway.
   mutable bool settled_ = false;
   std::uint32_t version_ = 0;
+  TransformListener* listener_ = nullptr;
 };
 
 }  // namespace engine
