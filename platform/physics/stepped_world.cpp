@@ -4,12 +4,16 @@
 
 #include <algorithm>
 
+#include "platform/physics/unchanged_bounds.h"
+
 namespace engine {
 
-SteppedWorld::SteppedWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
+SteppedWorld::SteppedWorld(btDispatcher* dispatcher, btDbvtBroadphase* broadphase,
                            btConstraintSolver* solver, btCollisionConfiguration* configuration,
                            const MovingBodies& moving)
-    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), moving_(moving) {}
+    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration),
+      broadphase_(*broadphase),
+      moving_(moving) {}
 
 void SteppedWorld::collectAwakeDynamics() {
   awake_.clear();
@@ -31,7 +35,8 @@ bool SteppedWorld::anythingAwake() {
 }
 
 // Only awake bodies get new bounds (the world never forces all), in the world's own order, since
-// the broadphase tree's shape, and so the order in which pairs are found, follows that order.
+// the broadphase tree's shape, and so the order in which pairs are found, follows that order. The
+// library never moves a kinematic body: its bounds are the ones setPose gave it.
 void SteppedWorld::updateAabbs() {
   bounded_.clear();
   for (btRigidBody* body : moving_.dynamic)
@@ -41,7 +46,9 @@ void SteppedWorld::updateAabbs() {
   std::sort(bounded_.begin(), bounded_.end(), [](const btCollisionObject* a, const btCollisionObject* b) {
     return a->getWorldArrayIndex() < b->getWorldArrayIndex();
   });
-  for (btCollisionObject* object : bounded_) updateSingleAabb(object);
+  for (btCollisionObject* object : bounded_)
+    if (!object->isKinematicObject() || !refileUnchangedBounds(broadphase_, object->getBroadphaseHandle()))
+      updateSingleAabb(object);
 }
 
 void SteppedWorld::saveKinematicState(btScalar timeStep) {
