@@ -514,6 +514,7 @@ int PhysicsWorld::step(float dt) {
   const int steps = w.clock.advance(dt);
   if (steps == 0) return 0;
   ++w.stepCount;
+  w.world.beginStep();
   w.markAwakeDynamics();
   for (int i = 0; i < steps; ++i) w.subStep();
   w.restUnposedKinematics();

@@ -51,7 +51,13 @@ void SteppedWorld::updateAabbs() {
       updateSingleAabb(object);
 }
 
+// A kinematic body's velocity comes from its pose against the pose it had before, and both are
+// the same: setPose sets the two alike and the library leaves them alike. Between the sub-steps of
+// one step nothing poses it, so every later sub-step would work out the same velocity from the same
+// pair of poses as the first did.
 void SteppedWorld::saveKinematicState(btScalar timeStep) {
+  if (!kinematicVelocitiesDue_) return;
+  kinematicVelocitiesDue_ = false;
   for (btRigidBody* body : moving_.kinematic) body->saveKinematicState(timeStep);
 }
 
@@ -74,10 +80,17 @@ void SteppedWorld::predictUnconstraintMotion(btScalar timeStep) {
   }
 }
 
+// For a body without continuous collision the library's pass only resets its hit fraction: it
+// predicts the body's pose and leaves it unused.
 void SteppedWorld::createPredictiveContacts(btScalar timeStep) {
   releasePredictiveContacts();
   collectAwakeDynamics();
-  if (!awake_.empty()) createPredictiveContactsInternal(awake_.data(), int(awake_.size()), timeStep);
+  swept_.clear();
+  for (btRigidBody* body : awake_) {
+    if (body->getCcdSquareMotionThreshold() != btScalar(0)) swept_.push_back(body);
+    else body->setHitFraction(btScalar(1));
+  }
+  if (!swept_.empty()) createPredictiveContactsInternal(swept_.data(), int(swept_.size()), timeStep);
 }
 
 void SteppedWorld::calculateSimulationIslands() {
