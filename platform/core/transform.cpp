@@ -6,6 +6,7 @@
 #include <glm/gtx/matrix_decompose.hpp>
 
 #include "platform/core/game_object.h"
+#include "platform/core/transform_listener.h"
 #include "platform/core/world.h"
 
 namespace engine {
@@ -114,6 +115,7 @@ void Transform::deferPlacement(DeferredPlacement& writer) {
 void Transform::markDirty() {
   ++version_;
   if (settled_) return;
+  if (listener_) listener_->transformMoved(*this);
   dirty_ = true;
   for (Transform* c : children_) c->markDirty();
   settled_ = true;

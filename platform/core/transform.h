@@ -17,6 +17,7 @@
 namespace engine {
 
 class GameObject;
+class TransformListener;
 
 class Transform : public Object {
  public:
@@ -86,6 +87,14 @@ class Transform : public Object {
     if (settled_) unsettle();
     return version_;
   }
+  // The listener hears of a change of the world placement (its own or an ancestor's) at least once
+  // after every read of version(): a mirror that reads the version when it takes a change in hears
+  // of every later one, and of none while it has one still to take in. One listener; null for none.
+  void setListener(TransformListener* listener) {
+    listener_ = listener;
+    unsettle();
+  }
+  TransformListener* listener() const { return listener_; }
 
   // The local placement is owed by `writer` until it settles (deferred_placement.h). A placement
   // owed to another writer is settled first, so the last writer's placement is the one that shows.
@@ -119,6 +128,7 @@ class Transform : public Object {
   mutable bool settled_ = false;
   std::uint32_t version_ = 0;
   DeferredPlacement* deferred_ = nullptr;
+  TransformListener* listener_ = nullptr;
 };
 
 }  // namespace engine

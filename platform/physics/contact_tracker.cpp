@@ -2,15 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/physics/slot_pair.h"
+
 namespace engine {
 
-static std::uint64_t pairKey(std::uint32_t a, std::uint32_t b) {
-  const auto [low, high] = std::minmax(a, b);
-  return (std::uint64_t(low) << 32) | high;
-}
-
 void ContactTracker::markOverlap(std::uint32_t a, std::uint32_t b) {
-  if (a != b) current_.push_back(pairKey(a, b));
+  if (a != b) current_.push_back(slotPairKey(a, b));
 }
 
 void ContactTracker::endPass(std::vector<Pair>& began) {

@@ -13,6 +13,8 @@
 #include "platform/physics/bullet_queries.h"
 #include "platform/physics/bullet_shape.h"
 #include "platform/physics/contact_tracker.h"
+#include "platform/physics/overlap_memo.h"
+#include "platform/physics/slot_pair.h"
 #include "platform/physics/stepped_world.h"
 #include "platform/physics/substep_clock.h"
 
@@ -50,6 +52,8 @@ struct Slot {
   std::uint32_t listed = kNotListed;
   // The step count at which the body last moved by itself (a dynamic body awake in that step).
   std::uint64_t movedInStep = 0;
+  // The count of overlap passes run when the body last moved (posed, made, or awake in a sub-step).
+  std::uint64_t movedAfterPass = 0;
   int group = 1;
   int mask = -1;
   std::uint64_t userValue = 0;
@@ -90,6 +94,8 @@ struct PhysicsWorld::Impl {
 
   SubstepClock clock{kFixedStep, kMaxSubSteps};
   ContactTracker tracker;
+  std::uint64_t overlapPasses = 0;
+  OverlapMemo overlapMemo;
   std::vector<ContactTracker::Pair> newPairs;
   std::vector<ContactBegin> began;
   std::vector<SweepStart> sweepStarts;
@@ -269,6 +275,9 @@ struct PhysicsWorld::Impl {
       if (slots[index].continuous) sweepStarts.push_back({index, body->getWorldTransform().getOrigin()});
     }
     world.stepSimulation(btScalar(kFixedStep), 0, btScalar(kFixedStep));
+    // Every body the sub-step moved (integrated, or pushed apart by the solver) is awake after it.
+    for (const btRigidBody* body : moving.dynamic)
+      if (body->isActive()) slots[std::uint32_t(body->getUserIndex())].movedAfterPass = overlapPasses;
     // The step found its pairs before it moved the bodies; find them again where the bodies are now.
     world.updateAabbs();
     world.computeOverlappingPairs();
@@ -281,14 +290,26 @@ struct PhysicsWorld::Impl {
     markAwakeDynamics();
   }
 
+  // A pair of which neither body moved since its last test keeps that test's answer.
   void markOverlappingPairs() {
+    overlapMemo.beginPass(++overlapPasses);
     btBroadphasePairArray& pairs = world.getPairCache()->getOverlappingPairArray();
     for (int i = 0; i < pairs.size(); ++i) {
       auto* a = static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
       auto* b = static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
-      if ((isTrigger(a) || isTrigger(b)) && overlapsNow(world, a, b))
-        tracker.markOverlap(std::uint32_t(a->getUserIndex()), std::uint32_t(b->getUserIndex()));
+      if (!isTrigger(a) && !isTrigger(b)) continue;
+      const auto slotA = std::uint32_t(a->getUserIndex());
+      const auto slotB = std::uint32_t(b->getUserIndex());
+      const std::uint64_t key = slotPairKey(slotA, slotB);
+      const std::uint64_t lastMove = std::max(slots[slotA].movedAfterPass, slots[slotB].movedAfterPass);
+      std::optional<bool> overlapping = overlapMemo.recall(key, lastMove);
+      if (!overlapping) {
+        overlapping = overlapsNow(world, a, b);
+        overlapMemo.remember(key, *overlapping);
+      }
+      if (*overlapping) tracker.markOverlap(slotA, slotB);
     }
+    overlapMemo.endPass();
   }
 
   // What a continuous body crossed between its pose before the sub-step and its pose now.
@@ -334,6 +355,7 @@ BodyId PhysicsWorld::addBody(const BodyDesc& desc) {
   slot.posed = false;
   slot.listed = kNotListed;
   slot.movedInStep = 0;
+  slot.movedAfterPass = w.overlapPasses;
   slot.group = int(1u << layer);
   slot.mask = int(desc.mask);
   slot.userValue = desc.userValue;
@@ -414,6 +436,7 @@ void PhysicsWorld::setPose(BodyId id, glm::vec3 position, glm::quat rotation) {
   body.setWorldTransform(transform);
   body.setInterpolationWorldTransform(transform);
   slot->posed = true;
+  slot->movedAfterPass = impl_->overlapPasses;
   if (!slot->enabled) return;
   impl_->world.updateSingleAabb(&body);
   impl_->wake(*slot);
@@ -491,6 +514,7 @@ int PhysicsWorld::step(float dt) {
   const int steps = w.clock.advance(dt);
   if (steps == 0) return 0;
   ++w.stepCount;
+  w.world.beginStep();
   w.markAwakeDynamics();
   for (int i = 0; i < steps; ++i) w.subStep();
   w.restUnposedKinematics();

@@ -4,12 +4,16 @@
 
 #include <algorithm>
 
+#include "platform/physics/unchanged_bounds.h"
+
 namespace engine {
 
-SteppedWorld::SteppedWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
+SteppedWorld::SteppedWorld(btDispatcher* dispatcher, btDbvtBroadphase* broadphase,
                            btConstraintSolver* solver, btCollisionConfiguration* configuration,
                            const MovingBodies& moving)
-    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), moving_(moving) {}
+    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration),
+      broadphase_(*broadphase),
+      moving_(moving) {}
 
 void SteppedWorld::collectAwakeDynamics() {
   awake_.clear();
@@ -31,7 +35,8 @@ bool SteppedWorld::anythingAwake() {
 }
 
 // Only awake bodies get new bounds (the world never forces all), in the world's own order, since
-// the broadphase tree's shape, and so the order in which pairs are found, follows that order.
+// the broadphase tree's shape, and so the order in which pairs are found, follows that order. The
+// library never moves a kinematic body: its bounds are the ones setPose gave it.
 void SteppedWorld::updateAabbs() {
   bounded_.clear();
   for (btRigidBody* body : moving_.dynamic)
@@ -41,10 +46,18 @@ void SteppedWorld::updateAabbs() {
   std::sort(bounded_.begin(), bounded_.end(), [](const btCollisionObject* a, const btCollisionObject* b) {
     return a->getWorldArrayIndex() < b->getWorldArrayIndex();
   });
-  for (btCollisionObject* object : bounded_) updateSingleAabb(object);
+  for (btCollisionObject* object : bounded_)
+    if (!object->isKinematicObject() || !refileUnchangedBounds(broadphase_, object->getBroadphaseHandle()))
+      updateSingleAabb(object);
 }
 
+// A kinematic body's velocity comes from its pose against the pose it had before, and both are
+// the same: setPose sets the two alike and the library leaves them alike. Between the sub-steps of
+// one step nothing poses it, so every later sub-step would work out the same velocity from the same
+// pair of poses as the first did.
 void SteppedWorld::saveKinematicState(btScalar timeStep) {
+  if (!kinematicVelocitiesDue_) return;
+  kinematicVelocitiesDue_ = false;
   for (btRigidBody* body : moving_.kinematic) body->saveKinematicState(timeStep);
 }
 
@@ -67,10 +80,17 @@ void SteppedWorld::predictUnconstraintMotion(btScalar timeStep) {
   }
 }
 
+// For a body without continuous collision the library's pass only resets its hit fraction: it
+// predicts the body's pose and leaves it unused.
 void SteppedWorld::createPredictiveContacts(btScalar timeStep) {
   releasePredictiveContacts();
   collectAwakeDynamics();
-  if (!awake_.empty()) createPredictiveContactsInternal(awake_.data(), int(awake_.size()), timeStep);
+  swept_.clear();
+  for (btRigidBody* body : awake_) {
+    if (body->getCcdSquareMotionThreshold() != btScalar(0)) swept_.push_back(body);
+    else body->setHitFraction(btScalar(1));
+  }
+  if (!swept_.empty()) createPredictiveContactsInternal(swept_.data(), int(swept_.size()), timeStep);
 }
 
 void SteppedWorld::calculateSimulationIslands() {

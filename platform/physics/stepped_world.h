@@ -4,7 +4,11 @@
 // them. A static body, or a kinematic one at rest, is asleep to the library and every one of those
 // walks passes it by without a change, so leaving it out changes nothing but the cost. The same
 // holds for a sub-step in which nothing is awake: the islands and the solver would find every
-// island asleep and nothing to solve, so they are not run. For the physics backend's .cpp files only.
+// island asleep and nothing to solve, so they are not run. A kinematic body moves only when it is
+// posed, which gives it new bounds at once, so within a step its bounds are only filed again, not
+// worked out again, and its velocity is worked out once a step. Only a body with continuous
+// collision can get a predictive contact, so only those are predicted for one. For the physics
+// backend's .cpp files only.
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
@@ -18,8 +22,11 @@ struct MovingBodies {
 
 class SteppedWorld : public btDiscreteDynamicsWorld {
  public:
-  SteppedWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+  SteppedWorld(btDispatcher* dispatcher, btDbvtBroadphase* broadphase, btConstraintSolver* solver,
                btCollisionConfiguration* configuration, const MovingBodies& moving);
+
+  // Starts a step of one or more sub-steps: nothing outside the world acts between its sub-steps.
+  void beginStep() { kinematicVelocitiesDue_ = true; }
 
   void updateAabbs() override;
   void applyGravity() override;
@@ -41,10 +48,13 @@ class SteppedWorld : public btDiscreteDynamicsWorld {
   // Whether islands could change anything: a dynamic body awake, or a contact with a body awake.
   bool anythingAwake();
 
+  btDbvtBroadphase& broadphase_;
   const MovingBodies& moving_;
   std::vector<btRigidBody*> awake_;
+  std::vector<btRigidBody*> swept_;
   std::vector<btCollisionObject*> bounded_;
   bool islandsSkipped_ = false;
+  bool kinematicVelocitiesDue_ = true;
 };
 
 }  // namespace engine

@@ -60,6 +60,9 @@ void Collider::OnDestroy() {
   if (auto* s = system()) s->remove(*this);
 }
 
+// Called from inside the transform's change: nothing of the transform is read here.
+void Collider::transformMoved(Transform&) { syncedBy_->transformMoved(*this); }
+
 void Collider::refresh() {
   if (auto* s = system()) {
     s->remove(*this);

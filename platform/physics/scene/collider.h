@@ -9,6 +9,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
+#include "platform/core/transform_listener.h"
 #include "platform/physics/physics_types.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ class TypeBuilder;
 class PhysicsSystem;
 class Rigidbody;
 
-class Collider : public Component {
+class Collider : public Component, private TransformListener {
  public:
   bool isTrigger = false;
   glm::vec3 center{0.0f};
@@ -42,6 +43,9 @@ class Collider : public Component {
   friend class PhysicsSystem;
   friend class Rigidbody;
   PhysicsSystem* system() const;
+  // The transform of a synced collider listens through it: through the one synced last, which
+  // passes the news on to the others on the same transform, chained from it.
+  void transformMoved(Transform& transform) override;
   BodyId body_;
   int bodyLayer_ = 0;  // the layer the body was made with
   // The rigid body the body was made with and its settings then: a pooled object enabled again
@@ -52,6 +56,12 @@ class Collider : public Component {
   bool builtContinuous_ = false;
   float builtMass_ = 1.0f;
   std::uint64_t addedAt_ = 0;  // when the body was made, counted by the physics system
+  // While the body is in the world: the system syncing it, the transform's version last copied into
+  // the body, the next synced collider on the same transform, and whether it is listed as moved.
+  PhysicsSystem* syncedBy_ = nullptr;
+  std::uint32_t syncedVersion_ = 0;
+  Collider* nextOnTransform_ = nullptr;
+  bool awaitingSync_ = false;
   glm::vec3 builtScale_{0.0f};
 };
 

@@ -15,7 +15,11 @@ PhysicsSystem::PhysicsSystem(World& world) : world_(world) {
   world.addStageHook(FrameStage::Physics, [this] { step(); });
 }
 
-PhysicsSystem::~PhysicsSystem() { world_.provide<PhysicsSystem>(nullptr); }
+PhysicsSystem::~PhysicsSystem() {
+  for (Collider* c : bySlot_)
+    if (c) stopSyncing(*c);
+  world_.provide<PhysicsSystem>(nullptr);
+}
 
 void PhysicsSystem::setLayersMeet(int a, int b, bool meet) {
   auto set = [&](int x, int y) {
@@ -95,46 +99,73 @@ void PhysicsSystem::disable(Collider& c) {
   stopSyncing(c);
 }
 
-PhysicsSystem::Synced* PhysicsSystem::syncedOf(const Collider& c) {
-  const auto it = std::lower_bound(synced_.begin(), synced_.end(), c.addedAt_,
-                                   [](const Synced& e, std::uint64_t addedAt) { return e.collider->addedAt_ < addedAt; });
-  return it != synced_.end() && it->collider == &c ? &*it : nullptr;
-}
-
-// The body has just been posed where the transform is (or made there).
+// The body has just been posed where the transform is (or made there). Only synced colliders
+// listen to transforms, so a transform's listener is always the first collider of its chain.
 void PhysicsSystem::startSyncing(Collider& c) {
-  if (syncedOf(c)) return;
+  if (c.syncedBy_) return;
   Transform& t = c.transform();
-  const Synced entry{&t, &c, 1u << c.bodyLayer_, t.version()};
-  const auto it = std::upper_bound(synced_.begin(), synced_.end(), c.addedAt_,
-                                   [](std::uint64_t addedAt, const Synced& e) { return addedAt < e.collider->addedAt_; });
-  synced_.insert(it, entry);
+  c.syncedBy_ = this;
+  c.nextOnTransform_ = static_cast<Collider*>(t.listener());
+  t.setListener(&c);
+  c.syncedVersion_ = t.version();
 }
 
-void PhysicsSystem::stopSyncing(const Collider& c) {
-  if (const Synced* entry = syncedOf(c)) synced_.erase(synced_.begin() + (entry - synced_.data()));
+void PhysicsSystem::stopSyncing(Collider& c) {
+  if (!c.syncedBy_) return;
+  Transform& t = c.transform();
+  auto* first = static_cast<Collider*>(t.listener());
+  if (first == &c) {
+    t.setListener(c.nextOnTransform_);
+  } else {
+    for (Collider* before = first; before; before = before->nextOnTransform_)
+      if (before->nextOnTransform_ == &c) {
+        before->nextOnTransform_ = c.nextOnTransform_;
+        break;
+      }
+  }
+  c.nextOnTransform_ = nullptr;
+  c.syncedBy_ = nullptr;
+  if (c.awaitingSync_) {
+    std::erase(awaiting_, &c);
+    c.awaitingSync_ = false;
+  }
 }
 
-bool PhysicsSystem::syncTransform(Synced& entry) {
-  Collider& c = *entry.collider;
-  Transform& t = *entry.transform;
+void PhysicsSystem::transformMoved(Collider& first) {
+  for (Collider* c = &first; c; c = c->nextOnTransform_) {
+    if (c->awaitingSync_) continue;
+    c->awaitingSync_ = true;
+    awaiting_.push_back(c);
+  }
+}
+
+void PhysicsSystem::syncTransform(Collider& c) {
+  Transform& t = c.transform();
   if (t.lossyScale() != c.builtScale_) {
     c.refresh();  // a new shape: rebuilt at the new pose
-    return false;
+    return;
   }
   physics_.setPose(c.body_, t.position(), t.rotation());
-  entry.version = t.version();
-  return true;
+  c.syncedVersion_ = t.version();
 }
 
+// A listed collider whose transform's version is unchanged (its own body wrote it, say) needs
+// nothing. Syncing one collider rebuilds at most that one, so the others listed stay as they are.
 void PhysicsSystem::syncTransforms(std::uint32_t layers) {
-  // By index: a collider whose scale changed is rebuilt, which takes it out of its place (and puts
-  // it at the end if it is still switched on), so the walk goes on from the same place.
-  for (std::size_t i = 0; i < synced_.size(); ++i) {
-    Synced& entry = synced_[i];
-    if (!(entry.layerBit & layers) || entry.transform->version() == entry.version) continue;
-    if (!syncTransform(entry)) --i;
+  syncing_.clear();
+  std::size_t kept = 0;
+  for (Collider* c : awaiting_) {
+    if ((1u << c->bodyLayer_) & layers) {
+      c->awaitingSync_ = false;
+      syncing_.push_back(c);
+    } else {
+      awaiting_[kept++] = c;
+    }
   }
+  awaiting_.resize(kept);
+  std::sort(syncing_.begin(), syncing_.end(), [](const Collider* a, const Collider* b) { return a->addedAt_ < b->addedAt_; });
+  for (Collider* c : syncing_)
+    if (c->transform().version() != c->syncedVersion_) syncTransform(*c);
 }
 
 std::span<Collider* const> PhysicsSystem::collidersWithBodies(const GameObject& root) {
@@ -176,7 +207,7 @@ void PhysicsSystem::step() {
     Transform& t = c->transform();
     t.setPosition(p.position);
     t.setRotation(p.rotation);
-    if (Synced* entry = syncedOf(*c)) entry->version = t.version();
+    if (c->syncedBy_) c->syncedVersion_ = t.version();
   }
   // Stays put until the next step, whatever the trigger calls add, remove or disable.
   for (const ContactBegin& pair : physics_.beganContacts()) {

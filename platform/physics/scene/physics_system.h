@@ -2,8 +2,9 @@
 // PhysicsSystem: the world's physics service. At the frame's physics stage it copies moved
 // transforms into the bodies, steps the physics, writes dynamic bodies back to their transforms and
 // dispatches the trigger contacts that began. Queries see transforms moved at any time before them:
-// a query first syncs the colliders on the layers it asks for, so a ray cast at a few layers each
-// frame costs those layers' colliders, not every collider of the scene.
+// a query first syncs the moved colliders on the layers it asks for. A collider in the world hears
+// from its transform when it moves and is listed then, so a sync costs the colliders that moved,
+// not every collider of the scene.
 #include <optional>
 #include <span>
 #include <vector>
@@ -28,6 +29,8 @@ struct RaycastHit {
 };
 
 class PhysicsSystem {
+  friend class Collider;
+
  public:
   // Registers itself as the world's service and hooks its physics stage.
   explicit PhysicsSystem(World& world);
@@ -53,32 +56,26 @@ class PhysicsSystem {
   void step();
 
  private:
-  // A collider whose body is in the world, as the sync walks it: its transform, its body's layer and
-  // the transform's version last copied into the body.
-  struct Synced {
-    Transform* transform;
-    Collider* collider;
-    std::uint32_t layerBit;
-    std::uint32_t version;
-  };
-
-  // Copies moved transforms into the bodies of colliders on a layer in `layers`.
+  // Copies moved transforms into the bodies of the listed colliders on a layer in `layers`, in the
+  // order the bodies were made, so that poses reach the library in that order whatever was switched
+  // off meanwhile; the listed colliders on other layers wait for a sync that asks for them.
   void syncTransforms(std::uint32_t layers);
-  // False when the collider was rebuilt instead, which takes its entry out of its place.
-  bool syncTransform(Synced& entry);
+  void syncTransform(Collider& c);
+  // A collider is synced while its body is in the world: from when it is switched on to when it is
+  // switched off or destroyed (every destruction of an awoken component calls OnDestroy).
   void startSyncing(Collider& c);
-  void stopSyncing(const Collider& c);
-  Synced* syncedOf(const Collider& c);
+  void stopSyncing(Collider& c);
+  // From a transform's listener: the transform of `first` and of the colliders chained after it moved.
+  void transformMoved(Collider& first);
   Collider* colliderOf(BodyId body) const;
   void dispatch(Collider& self, Collider& other);
 
   World& world_;
   PhysicsWorld physics_;
-  // Every collider whose body is in the world, in the order the bodies were made, so that poses
-  // reach the library in that order whatever was switched off meanwhile. Switched-off colliders are
-  // not walked at all. A collider leaves this list when switched off and in its OnDestroy (which
-  // every destruction of an awoken component calls), so the pointers never dangle.
-  std::vector<Synced> synced_;
+  // The synced colliders whose transforms moved since their bodies were last posed, in no order;
+  // each is marked awaitingSync_ while listed.
+  std::vector<Collider*> awaiting_;
+  std::vector<Collider*> syncing_;
   std::vector<Collider*> bySlot_;  // every collider with a body, by the body's slot in the physics world
   std::uint64_t added_ = 0;  // colliders given a body so far
   std::vector<Collider*> moved_;

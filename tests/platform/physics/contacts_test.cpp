@@ -156,6 +156,22 @@ TEST(PhysicsContactLifetime, DisabledBodyReportsNothingAndBeginsAfreshWhenEnable
   EXPECT_EQ(pair.moveAndStep(kInside), 1);
 }
 
+// Within a step a pair is tested only after one of its bodies moved; the library moves a dynamic
+// body, too. This one starts just outside the trigger's bounds and closes in: for some sub-steps
+// the pair is in the broadphase and apart, then it overlaps, with no pose set from outside.
+TEST(PhysicsContactLifetime, ADynamicBodyDriftingIntoATriggerBeginsWhenItReachesIt) {
+  PhysicsWorld world;
+  const BodyId gate = world.addBody(asTrigger(boxAt({0, 0, 0}, glm::vec3(1.0f))));
+  const BodyId ball = world.addBody(sphereAt({0, 0, 1.6f}, 0.5f, Motion::Dynamic));
+  world.setVelocity(ball, {0, 0, -1.0f});
+  int begins = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    world.step(kFrame);
+    begins += beginsBetween(world, gate, ball);
+  }
+  EXPECT_EQ(begins, 1);
+}
+
 TEST(PhysicsContactLifetime, RemovedBodyReportsNothingAndItsSlotComesBackUnderANewId) {
   BoxAndSphere pair = triggerAndKinematicSphere();
   ASSERT_EQ(pair.moveAndStep(kInside), 1);

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "platform/core/world.h"
@@ -134,6 +136,52 @@ TEST_F(PhysicsScene, ARebuiltOrSwitchedColliderLeavesNoOtherUnsynced) {
   ASSERT_TRUE(hit.has_value());
   EXPECT_EQ(&hit->collider->gameObject(), blocks[0]);
   EXPECT_NEAR(hit->distance, 29.0f, 1e-3) << "rebuilt twice its size";
+}
+
+// Moving a parent moves the colliders below it; every collider on one object is synced, and
+// switching either of two off leaves the other synced.
+TEST_F(PhysicsScene, EveryColliderOnAMovedTransformIsSyncedWhicheverIsSwitchedOff) {
+  GameObject* parent = world.CreateObject("parent");
+  GameObject* pair = world.CreateObject("pair");
+  pair->transform().setParent(&parent->transform());
+  auto* box = pair->AddComponent<BoxCollider>();
+  auto* ball = pair->AddComponent<SphereCollider>();
+  ball->center = {0, 0, -3};
+  ball->refresh();
+  auto nearest = [&](glm::vec3 from) {
+    auto hit = physics.Raycast(from, {0, 0, 1}, 50);
+    return hit ? hit->collider : nullptr;
+  };
+  parent->transform().setPosition({0, 0, 10});
+  EXPECT_EQ(nearest({0, 0, 0}), ball);
+
+  ball->setEnabled(false);
+  parent->transform().setPosition({5, 0, 10});
+  EXPECT_EQ(nearest({5, 0, 0}), box);
+
+  ball->setEnabled(true);
+  box->setEnabled(false);
+  parent->transform().setPosition({-5, 0, 10});
+  EXPECT_EQ(nearest({-5, 0, 0}), ball);
+  box->setEnabled(true);
+  parent->transform().setPosition({0, 0, 20});
+  EXPECT_EQ(nearest({0, 0, 0}), ball);
+  ball->setEnabled(false);
+  EXPECT_EQ(nearest({0, 0, 0}), box);
+}
+
+// The physics system goes before the objects it synced (the runtime drops it first); their
+// transforms then move with nothing listening.
+TEST(PhysicsSceneLifetime, ObjectsMoveOnAfterThePhysicsSystemIsGone) {
+  registerPhysicsTypes();
+  World world{".", 1};
+  auto physics = std::make_unique<PhysicsSystem>(world);
+  GameObject* block = world.CreateObject("block");
+  block->AddComponent<BoxCollider>();
+  physics.reset();
+  block->transform().setPosition({0, 0, 10});
+  block->SetActive(false);
+  EXPECT_EQ(block->transform().position(), glm::vec3(0, 0, 10));
 }
 
 // A pooled object switched off and on keeps its body, and starts still, as a new body would, where
