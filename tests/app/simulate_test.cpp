@@ -3,6 +3,7 @@
 // draws every chart in a real browser without a console error.
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -110,7 +111,9 @@ TEST_F(SimulateTest, OneOfACountIsWrittenInTheSingular) {
   for (const std::string& text : {r.output, page}) {
     EXPECT_NE(text.find("1 level × 1 player"), std::string::npos) << text.substr(0, 400);
     EXPECT_NE(text.find(runCount), std::string::npos) << runCount;
-    for (const char* plural : {"1 levels", "1 players", " 1 runs"}) EXPECT_EQ(text.find(plural), std::string::npos) << plural;
+    // A count of one, not the end of another number such as the rate's "1.1 levels/s".
+    for (const char* plural : {"1 levels", "1 players", "1 runs"})
+      EXPECT_FALSE(std::regex_search(text, std::regex(std::string("(^|[^0-9.])") + plural))) << plural;
   }
 }
 
