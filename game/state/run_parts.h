@@ -1,8 +1,8 @@
 #pragma once
 // The squad, the level and the currency bar as the flow controller drives them. Their owners
 // (PlayerController in player/, PlatformManager in level/, CurrencyBar in ui/screens) sit above
-// game/state, so they implement these and the flow finds them in the scene. The flow controller calls them at fixed
-// points, in the order its steps need (docs/architecture.md, "The run's flow").
+// game/state, so they implement these and the flow finds them in the scene. The flow controller
+// calls them at fixed points, in the order its steps need (docs/architecture.md, "The run's flow").
 namespace engine {
 class Component;
 class World;
