@@ -11,6 +11,8 @@
 #include "bench/game/game_session.h"
 #include "bench/game/player_bot.h"
 #include "platform/core/world.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/scene/physics_system.h"
 #include "platform/tween/tween_engine.h"
 
 namespace bench_game {
@@ -66,13 +68,14 @@ std::string partOf(const PlayerBot& bot, int runFrame) {
   return "";
 }
 
-// One line per frame: index, wall and processor µs, part, the squad's size and gun, objects, live
-// tweens, events.
+// One line per frame: index, wall and processor µs, part, the squad's size and gun, objects, moved
+// bodies (the dynamic bodies awake in the frame's physics step: bullets, bricks, thrown pickups),
+// live tweens, events.
 class FrameTrace {
  public:
   FrameTrace() {
     if (const char* path = std::getenv("SQUADGUN_FRAME_TRACE")) file_ = std::fopen(path, "w");
-    if (file_) std::fprintf(file_, "frame\twall_us\tcpu_us\tpart\tsquad\tgun\tobjects\ttweens\tevents\n");
+    if (file_) std::fprintf(file_, "frame\twall_us\tcpu_us\tpart\tsquad\tgun\tobjects\tmoved\ttweens\tevents\n");
   }
   ~FrameTrace() {
     if (file_) std::fclose(file_);
@@ -84,13 +87,16 @@ class FrameTrace {
     if (!file_) return;
     engine::World& world = session.runtime().world();
     const engine::TweenEngine* tweens = world.service<engine::TweenEngine>();
+    engine::PhysicsSystem* physics = world.service<engine::PhysicsSystem>();
     // Read, not taken: the log's own bookkeeping stays as in play.
     const std::vector<engine::EngineEvent>& log = world.events().peek();
     std::string events;
     for (auto e = log.rbegin(); e != log.rend() && e->frame == world.time().frameCount(); ++e)
       events = e->kind + ":" + e->detail + " " + events;
-    std::fprintf(file_, "%d\t%.1f\t%.1f\t%s\t%d\t%d\t%zu\t%d\t%s\n", index, f.wall * 1e6, f.cpu * 1e6, f.part.c_str(),
-                 session.squadSize(), session.gunIndex(), world.objectCount(), tweens ? tweens->stats().liveTweens : 0, events.c_str());
+    std::fprintf(file_, "%d\t%.1f\t%.1f\t%s\t%d\t%d\t%zu\t%d\t%d\t%s\n", index, f.wall * 1e6, f.cpu * 1e6, f.part.c_str(),
+                 session.squadSize(), session.gunIndex(), world.objectCount(),
+                 physics ? int(physics->bodies().movedBodies().size()) : 0,
+                 tweens ? tweens->stats().liveTweens : 0, events.c_str());
   }
 
  private:

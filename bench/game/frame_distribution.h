@@ -29,7 +29,8 @@ struct PlayedFrames {
 // Plays kPlayFrames frames of `level` from a fresh reload; `insideFrame` runs at the end of each
 // timed frame (a drawn session reads a pixel back there, so the driver's work is inside the time).
 // With SQUADGUN_FRAME_TRACE naming a file, every frame is written there: its times, its part of the
-// flow, the squad, the objects and live tweens after it, and the engine events it raised.
+// flow, the squad, the objects after it, the bodies its physics step moved, the live tweens after
+// it, and the engine events it raised.
 PlayedFrames playTwoMinutes(GameSession& session, int level, const std::function<void()>& insideFrame = {});
 
 // median_ms, p99_ms, max_ms and p99_over_median of the wall time, and with the prefix "cpu_" of the

@@ -34,10 +34,6 @@ class GameManager : public Quorvane::MonoSingleton<GameManager> {
   static constexpr const char* TypeName = "GameManager";
   static void Reflect(engine::TypeBuilder<GameManager>& t);
 
-  // The currency bar (game/ui/screens) as the flow reaches it: by reflected type name, with
-  // "SetCoinText"(coins) and "Collect"(from, to, numb).
-  static constexpr const char* kCurrencyBarType = "CurrencyBar";
-
   static constexpr int GAME_SCENE_ID = 0;
   static constexpr int GUN_SCENE_ID = 1;
 

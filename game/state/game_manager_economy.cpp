@@ -1,7 +1,6 @@
 // GameManager: coins, the three upgrades and the level cycle.
 #include <cstdint>
 
-#include "framework/events/call_by_type_name.h"
 #include "game/state/game_manager.h"
 #include "game/state/run.h"
 #include "game/state/run_parts.h"
@@ -17,7 +16,7 @@ constexpr int kEnvironmentCount = 4;
 }  // namespace
 
 void GameManager::showCoinText() {
-  Quorvane::CallFirstOfTypeName(world(), kCurrencyBarType, "SetCoinText", nlohmann::json::array({Coin()}));
+  if (CoinBar* bar = FindCoinBar(world())) bar->SetCoinText(Coin());
 }
 
 void GameManager::AddCoin(int amount, bool changeText) {

@@ -2,7 +2,6 @@
 #include <spdlog/spdlog.h>
 
 #include "framework/popups/popup_manager.h"
-#include "framework/events/call_by_type_name.h"
 #include "game/state/camera_rig/game_camera.h"
 #include "game/state/game_manager.h"
 #include "game/state/quest_ids.h"
@@ -79,7 +78,7 @@ void GameManager::LevelFailed() {
 void GameManager::CollectMoney(int numb) {
   const int before = Coin();
   AddCoin(numb, false);
-  Quorvane::CallFirstOfTypeName(world(), kCurrencyBarType, "Collect", nlohmann::json::array({before, Coin(), kMoneyFlightItems}));
+  if (CoinBar* bar = FindCoinBar(world())) bar->CollectFromBar(before, Coin(), kMoneyFlightItems);
   Vibrate();
 }
 

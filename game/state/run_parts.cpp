@@ -54,8 +54,12 @@ RunSquad* FindRunSquad(const engine::World& world) { return findRunPart<RunSquad
 
 RunLevel* FindRunLevel(const engine::World& world) { return findRunPart<RunLevel>(world); }
 
+CoinBar* FindCoinBar(const engine::World& world) { return findRunPart<CoinBar>(world); }
+
 void EnrolRunSquad(RunSquad& squad, engine::Component& owner) { enrol(squad, owner); }
 
 void EnrolRunLevel(RunLevel& level, engine::Component& owner) { enrol(level, owner); }
+
+void EnrolCoinBar(CoinBar& bar, engine::Component& owner) { enrol(bar, owner); }
 
 }  // namespace game

@@ -58,7 +58,7 @@ void CurrencyBar::Reflect(engine::TypeBuilder<CurrencyBar>& t) {
       .field("explodeForceOffset", &C::explodeForceOffset)
       .field("explodeDuration", &C::explodeDuration)
       .method("SetCoinText", &C::SetCoinText)
-      .method("Collect", &C::CollectByName);
+      .method("Collect", &C::CollectFromBar);
 }
 
 CurrencyBar::CurrencyBar() = default;
@@ -66,6 +66,8 @@ CurrencyBar::~CurrencyBar() = default;
 
 // The walk skips inactive subtrees and stops at the first bar.
 CurrencyBar* CurrencyBar::Find(engine::World& world) { return world.FindObjectOfType<CurrencyBar>(); }
+
+void CurrencyBar::Awake() { EnrolCoinBar(*this, *this); }
 
 void CurrencyBar::Start() {
   if (!currencyTemplate || !tweenContainer || !rectTarget)
@@ -108,7 +110,7 @@ void CurrencyBar::Collect(int amountFrom, int amountTo, const std::vector<engine
       flyCoin(Flight::Plain, delayBetweenItem * float(i), kPlainBurstForce, start);
 }
 
-void CurrencyBar::CollectByName(int amountFrom, int amountTo, int numb) {
+void CurrencyBar::CollectFromBar(int amountFrom, int amountTo, int numb) {
   Collect(amountFrom, amountTo, numb, nullptr, nullptr);
 }
 

@@ -4,7 +4,8 @@
 // coin icon while the counter runs from the old to the new balance; then the caller's completion
 // action runs. The balance itself is changed by the caller (GameManager.AddCoin with the text
 // update off) before the animation starts: the bar only displays. Every reward in the game goes
-// through it; callers find the scene's one bar with Find. Several collections may run at once;
+// through it; callers find the scene's one bar with Find, the flow controller through the seam it
+// enrols in (game/state/run_parts.h). Several collections may run at once;
 // the newest one's count drives the label, so that it never runs backwards and ends on the newest
 // balance.
 #include <cstdint>
@@ -14,6 +15,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "game/state/run_parts.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 
@@ -32,7 +34,7 @@ class ObjectPool;
 
 namespace game {
 
-class CurrencyBar : public engine::Component {
+class CurrencyBar : public engine::Component, public CoinBar {
  public:
   static constexpr const char* TypeName = "CurrencyBar";
   static void Reflect(engine::TypeBuilder<CurrencyBar>& t);
@@ -45,11 +47,16 @@ class CurrencyBar : public engine::Component {
   // The scene's first active currency bar, or null when the scene holds none.
   static CurrencyBar* Find(engine::World& world);
 
+  // Enrols with the flow controller's seam.
+  void Awake() override;
   // First frame: the coin pool under this bar and the current balance on the label.
   void Start() override;
 
   // The label shows `numb` abbreviated with two decimals (1234 → "1.23K").
-  void SetCoinText(int numb);
+  void SetCoinText(int numb) override;
+  // Collect from the bar's own place with no start rectangle and no action (also the reflected
+  // "Collect").
+  void CollectFromBar(int amountFrom, int amountTo, int numb) override;
   // `numb` coins burst from `rectRefs` (none: from the coin's resting place in tweenContainer) and
   // fly into rectTarget while the label counts from `amountFrom` to `amountTo`; `callback` (may be
   // empty) runs when the flight is over, delayBetweenItem × numb + tweenDuration + 0.5 s later.
@@ -74,8 +81,6 @@ class CurrencyBar : public engine::Component {
  private:
   enum class Flight { WithBounce, Plain };
 
-  // The reflected form GameManager calls by name: coins from the bar's own resting place, no action.
-  void CollectByName(int amountFrom, int amountTo, int numb);
   // The pool of flying coins, made on first use (the first frame, or an earlier Collect); null when
   // the bar has no coin template.
   Quorvane::ObjectPool* coinPool();

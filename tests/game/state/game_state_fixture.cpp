@@ -5,13 +5,8 @@
 #include "game/state/register.h"
 #include "platform/core/asset_library.h"
 #include "platform/core/log.h"
-#include "platform/core/reflect/type_builder.h"
 
 namespace gamestate_test {
-
-void CurrencyBar::Reflect(engine::TypeBuilder<CurrencyBar>& t) {
-  t.method("SetCoinText", &CurrencyBar::SetCoinText).method("Collect", &CurrencyBar::Collect);
-}
 
 GameStateTest::GameStateTest(const char* assetDir)
     : library(engine::SoundLibrary::parse(R"({ "upgrade": { "waveform": "sine", "frequency": 880, "duration": 0.1 } })",
@@ -22,7 +17,6 @@ void GameStateTest::SetUp() {
   engine::installLogging(false);
   Quorvane::registerFrameworkTypes();
   game::registerGameStateTypes();
-  engine::registerType<CurrencyBar>();
   clock.set({2024, 3, 5, 10, 30, 0});
   world.provide<engine::PrefStore>(store.get());
   world.provide<engine::AudioDevice>(&device);

@@ -1,6 +1,6 @@
 #pragma once
 // A world with the services GameManager uses (in-memory store, null audio, haptics, a fixed local
-// clock) and a stand-in for the currency bar, which it calls by type name.
+// clock) and a stand-in for the currency bar, which it finds through the seam the bar enrols in.
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "game/state/game_manager.h"
+#include "game/state/run_parts.h"
 #include "platform/audio/null_audio_device.h"
 #include "platform/audio/sound_library.h"
 #include "platform/clock/local_clock.h"
@@ -18,12 +19,10 @@
 namespace gamestate_test {
 
 // Stands in for the currency bar: keeps the balances it was shown.
-class CurrencyBar : public engine::Component {
+class CurrencyBar : public engine::Component, public game::CoinBar {
  public:
-  static constexpr const char* TypeName = "CurrencyBar";
-  static void Reflect(engine::TypeBuilder<CurrencyBar>& t);
-  void SetCoinText(int numb) { shown.push_back(numb); }
-  void Collect(int from, int to, int items) { counted.push_back({from, to, items}); }
+  void SetCoinText(int numb) override { shown.push_back(numb); }
+  void CollectFromBar(int from, int to, int items) override { counted.push_back({from, to, items}); }
   std::vector<int> shown;
   std::vector<std::vector<int>> counted;
 };

@@ -75,6 +75,16 @@ TEST_F(CurrencyBarTest, FirstFrameMakesTheHiddenCoinPoolAndShowsTheBalance) {
   EXPECT_EQ(label(), "1.23K");
 }
 
+TEST_F(CurrencyBarTest, TheFlowControllersPickupAndBalanceReachTheBar) {
+  step();
+  game->SetCoin(100);
+  game->CollectMoney(2);
+  step();
+  EXPECT_EQ(flying(), 1) << "one coin flies for a pickup";
+  game->AddCoin(5, true);
+  EXPECT_EQ(label(), "107");
+}
+
 struct CountCase {
   const char* name;
   int coins;  // the coin-count form; -1: the list form with three start icons
