@@ -78,6 +78,7 @@ GameObject& AssetLibrary::prototype(const std::string& relativePath) {
     throw;
   }
   prototypes_[relativePath] = root;
+  documents_.erase(relativePath);
   return *root;
 }
 
@@ -118,6 +119,7 @@ void AssetLibrary::readData(const std::string& relativePath, void* target,
   ObjectBuilder context(world_, resolve(relativePath).string());
   const bool wrapped = doc.is_object() && doc.contains("data");
   read(target, wrapped ? doc["data"] : doc, context, wrapped ? "/data" : "");
+  documents_.erase(relativePath);
 }
 
 }  // namespace engine

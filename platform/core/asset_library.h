@@ -32,7 +32,8 @@ class AssetLibrary {
   AssetLibrary& operator=(const AssetLibrary&) = delete;
 
   std::filesystem::path resolve(const std::string& relativePath) const;
-  // A parsed document, cached. Throws DataError.
+  // A parsed document, cached. Throws DataError. A template's or a data asset's document is let go
+  // once its prototype or value is made (those are kept instead; a scene's stays for its reloads).
   const Json& json(const std::string& relativePath);
   // The prototype of a template file, built once. Throws DataError, also for a template that
   // includes itself (directly or through others; the message names the chain) and for templates
