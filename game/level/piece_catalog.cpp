@@ -3,6 +3,8 @@
 #include "game/level/catalogue_reading.h"
 #include "game/level/platform.h"
 #include "game/level/road.h"
+#include "platform/core/asset_library.h"
+#include "platform/core/data_error.h"
 #include "platform/core/game_object.h"
 
 namespace game {
@@ -32,20 +34,24 @@ struct PieceRule {
   bool needsLength = false;
 };
 
+// A piece's template is built when a level first takes it; what the piece must hold is checked
+// then (and by the validator, which builds every template).
 void CheckPieces(const PieceList& list, const char* key, PieceRule rule, engine::ValueContext& ctx, const std::string& path) {
+  const std::string source = ctx.source();
   for (std::size_t i = 0; i < list.size(); ++i) {
     const std::string entry = catalogue::Child(catalogue::Child(path, key), std::to_string(i));
-    const engine::GameObject* piece = list[i].get();
-    if (!piece) catalogue::Fail(ctx, entry, "expected a piece template, got null");
-    if (rule.needsLength) {
-      const Platform* platform = piece->GetComponent<Platform>();
-      if (!platform || platform->finishZPos <= 0.0f)
-        catalogue::Fail(ctx, entry, "a preset level carries a Platform with its finishZPos (above 0)");
-    }
-    if (rule.needsRoad && !piece->GetComponentInChildren<Road>(true))
-      catalogue::Fail(ctx, entry, "a road piece carries a Road to paint its lanes");
-    if (rule.needsFinish && !HasTagBelow(*piece, "Finish")) catalogue::Fail(ctx, entry, "the piece has no finish line (tag \"Finish\")");
-    if (rule.needsBoss && !HasTagBelow(*piece, "BossEnemy")) catalogue::Fail(ctx, entry, "a boss piece has no boss (tag \"BossEnemy\")");
+    if (list[i].id().isNone()) catalogue::Fail(ctx, entry, "expected a piece template, got null");
+    const std::string where = (source.empty() ? "" : source + ": ") + entry + ": ";
+    ctx.assets().checkWhenBuilt(list[i], [rule, where](const engine::GameObject& piece) {
+      const auto fail = [&](const char* problem) { throw engine::DataError(where + problem); };
+      if (rule.needsLength) {
+        const Platform* platform = piece.GetComponent<Platform>();
+        if (!platform || platform->finishZPos <= 0.0f) fail("a preset level carries a Platform with its finishZPos (above 0)");
+      }
+      if (rule.needsRoad && !piece.GetComponentInChildren<Road>(true)) fail("a road piece carries a Road to paint its lanes");
+      if (rule.needsFinish && !HasTagBelow(piece, "Finish")) fail("the piece has no finish line (tag \"Finish\")");
+      if (rule.needsBoss && !HasTagBelow(piece, "BossEnemy")) fail("a boss piece has no boss (tag \"BossEnemy\")");
+    });
   }
 }
 

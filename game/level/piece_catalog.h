@@ -1,7 +1,8 @@
 #pragma once
 // PieceCatalog: the road pieces a level is built from (a data asset of template references).
 // Reading it checks every list a generated level needs is filled, every template exists, presets
-// carry a Platform with their length, pieces carry a Road, and end and boss pieces a finish line.
+// carry a Platform with their length, pieces carry a Road, and end and boss pieces a finish line
+// (those, when the piece is first built).
 #include <vector>
 
 #include "platform/core/ref.h"

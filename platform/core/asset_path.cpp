@@ -19,6 +19,17 @@ bool within(const fs::path& root, const fs::path& path) {
   return true;
 }
 
+// The folder's canonical form, made once for the folder last asked about (the same one, nearly
+// always): resolving it touches every part of its path, and the folder does not move while the
+// game reads from it.
+const fs::path& canonicalRoot(const fs::path& root, std::error_code& ec) {
+  thread_local fs::path asked, canonical;
+  if (!canonical.empty() && asked == root) return canonical;
+  canonical = fs::weakly_canonical(root, ec);
+  asked = ec ? fs::path() : root;
+  return canonical;
+}
+
 }  // namespace
 
 fs::path assetPathInside(const fs::path& root, std::string_view relative) {
@@ -30,7 +41,7 @@ fs::path assetPathInside(const fs::path& root, std::string_view relative) {
     if (part == "..") throw DataError(named + ": asset paths may not leave the asset folder");
   const fs::path full = root / rel;
   std::error_code ec;
-  const fs::path realRoot = fs::weakly_canonical(root, ec);
+  const fs::path& realRoot = canonicalRoot(root, ec);
   const fs::path real = ec ? fs::path() : fs::weakly_canonical(full, ec);
   if (ec) throw DataError(named + ": cannot resolve the path: " + ec.message());
   if (!within(realRoot, real))

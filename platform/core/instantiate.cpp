@@ -90,4 +90,9 @@ void World::makePrototype(GameObject& root) {
   forget(root);
 }
 
+void World::destroyPrototype(GameObject& root) {
+  destroyNow(root);
+  if (liveDirty_) compactLive();
+}
+
 }  // namespace engine

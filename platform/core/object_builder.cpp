@@ -33,7 +33,8 @@ void ObjectBuilder::fail(const std::string& jsonPath, const std::string& problem
   throw DataError(source_ + ": " + jsonPath + ": " + problem);
 }
 
-GameObject* ObjectBuilder::build(const Json& entry, Transform* parent, const std::string& jsonPath, ObjectHome home) {
+GameObject* ObjectBuilder::build(const Json& entry, Transform* parent, const std::string& jsonPath, ObjectHome home,
+                                 ObjectId rootId) {
   if (!entry.is_object()) fail(jsonPath, "expected an object entry");
   for (auto it = entry.begin(); it != entry.end(); ++it)
     if (!kEntryKeys.count(it.key())) fail(jsonPath + "/" + it.key(), "unknown key of an object entry");
@@ -44,11 +45,13 @@ GameObject* ObjectBuilder::build(const Json& entry, Transform* parent, const std
     if (!t.is_string()) fail(jsonPath + "/template", "expected a template file name");
     GameObject& prototype = world_.assets().prototype(t.get<std::string>());
     countObjects(treeSize(prototype.transform()), jsonPath + "/template");
+    if (!rootId.isNone()) ObjectTable::claimNext(rootId);  // the copy's root is made first
     object = world_.cloneTree(prototype, parent);
   } else {
     std::string name = "Object";
     if (entry.contains("name") && !entry["name"].is_string()) fail(jsonPath + "/name", "expected a string");
     countObjects(1, jsonPath);
+    if (!rootId.isNone()) ObjectTable::claimNext(rootId);
     object = world_.CreateObject(name, parent);
   }
   if (home == ObjectHome::Prototype && !parent) world_.makePrototype(*object);

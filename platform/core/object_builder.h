@@ -30,7 +30,9 @@ class ObjectBuilder : public ValueContext {
  public:
   ObjectBuilder(World& world, std::string source) : world_(world), source_(std::move(source)) {}
 
-  GameObject* build(const Json& entry, Transform* parent, const std::string& jsonPath, ObjectHome home);
+  // `rootId`, when given, is a reservation (ObjectTable::reserve) the top object takes as its id.
+  GameObject* build(const Json& entry, Transform* parent, const std::string& jsonPath, ObjectHome home,
+                    ObjectId rootId = {});
   void finish();
   const std::vector<GameObject*>& tops() const { return tops_; }
 

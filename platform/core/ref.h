@@ -13,6 +13,8 @@ class Ref {
   Ref() = default;
   Ref(std::nullptr_t) {}
   Ref(T* target) : id_(target ? static_cast<const Object*>(target)->id() : ObjectId{}) {}
+  // The handle of an id known to name a T, or a slot reserved for one (ObjectTable::reserve).
+  explicit Ref(ObjectId id) : id_(id) {}
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   Ref(const Ref<U>& other) : id_(other.id()) {}
 

@@ -11,11 +11,17 @@ bool resolveCommonReference(AssetLibrary& assets, const Json& ref, GameObject*& 
     out = nullptr;
     return true;
   }
-  if (ref.is_object() && ref.size() == 1 && ref.contains("template") && ref["template"].is_string()) {
-    out = &assets.prototype(ref["template"].get<std::string>());
+  if (const std::string* file = templateNamedBy(ref)) {
+    out = &assets.prototype(*file);
     return true;
   }
   return false;
+}
+
+const std::string* templateNamedBy(const Json& ref) {
+  if (!ref.is_object() || ref.size() != 1) return nullptr;
+  const auto it = ref.find("template");
+  return it != ref.end() && it->is_string() ? it->get_ptr<const std::string*>() : nullptr;
 }
 
 GameObject* RuntimeValueContext::resolveObject(const Json& ref, const std::string& jsonPath) {

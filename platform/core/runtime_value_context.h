@@ -20,5 +20,7 @@ class RuntimeValueContext : public ValueContext {
 
 // Shared by every context: the template form and null; returns false when `ref` is a path form.
 bool resolveCommonReference(AssetLibrary& assets, const Json& ref, GameObject*& out);
+// The file a template reference ({"template": file}) names; nullptr for any other form.
+const std::string* templateNamedBy(const Json& ref);
 
 }  // namespace engine

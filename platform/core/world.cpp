@@ -54,6 +54,7 @@ World::World(std::filesystem::path assetDir, std::uint64_t seed)
 }
 
 World::~World() {
+  assets_->dropUnbuiltTemplates();  // nothing torn down below builds a template on its way out
   // Tear down without lifecycle calls reaching other worlds' state.
   for (auto& object : objects_) object->destroying_ = true;
   live_.clear();

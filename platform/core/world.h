@@ -127,6 +127,8 @@ class World {
   GameObject* createPrototypeRoot(std::string name);
   // Moves a root into the template store (no lifecycle, not found by lookups).
   void makePrototype(GameObject& root);
+  // Destroys a root of the template store at once (one whose building failed half way).
+  void destroyPrototype(GameObject& root);
   // Copies a tree under `parent` without lifecycle calls; references inside it point at the copies.
   GameObject* cloneTree(const GameObject& original, Transform* parent);
 

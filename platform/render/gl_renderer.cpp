@@ -59,7 +59,7 @@ struct GlRenderer::Gl {
     // Render targets keep their top row first, like every other texture.
     if (flipped) projection = glm::mat4(1.0f, 0, 0, 0, 0, -1.0f, 0, 0, 0, 0, 1.0f, 0, 0, 0, 0, 1.0f) * projection;
     const glm::mat4 viewProjection = projection * frame.camera.view;
-    if (frame.sky) sky.draw(*frame.sky, frame.camera, viewProjection);
+    if (frame.sky) sky.draw(*frame.sky, frame.camera, viewProjection, surface.size());
     // A view that mirrors the world (the scene camera shows +X on the right) turns winding around too.
     const bool mirroredView = glm::determinant(glm::mat3(frame.camera.view)) < 0.0f;
     meshes.draw(frame, viewProjection, flipped != mirroredView, library, textures, stats);

@@ -42,20 +42,22 @@ void GlyphAtlas::loadCache() {
   std::unordered_map<char32_t, GlyphBitmap> fields;
   while (!rest.empty()) {
     FieldHeader h;
-    if (rest.size() < sizeof h) break;
+    if (rest.size() < sizeof h) {
+      spdlog::info("[Text] The glyph cache {} ends inside a field; it is made again", cacheFile_.string());
+      return;
+    }
     std::memcpy(&h, rest.data(), sizeof h);
     rest = rest.subspan(sizeof h);
     const bool sane = h.width >= 0 && h.height >= 0 && h.width <= kSize && h.height <= kSize;
     const std::size_t bytes = sane ? std::size_t(h.width) * std::size_t(h.height) : 0;
     if (!sane || rest.size() < bytes) {
-      spdlog::debug("[Text] The glyph cache {} holds a broken field; it is made again", cacheFile_.string());
+      spdlog::info("[Text] The glyph cache {} holds a broken field; it is made again", cacheFile_.string());
       return;
     }
     GlyphBitmap& field = fields[char32_t(h.codepoint)];
     field = GlyphBitmap{h.width, h.height, h.left, h.top, {rest.begin(), rest.begin() + std::ptrdiff_t(bytes)}};
     rest = rest.subspan(bytes);
   }
-  if (!rest.empty()) return;
   fields_ = std::move(fields);
 }
 

@@ -72,14 +72,18 @@ std::optional<std::vector<std::uint8_t>> readCacheFile(const std::filesystem::pa
   char magic[sizeof kMagic];
   std::uint32_t keyLength = 0;
   std::uint64_t payloadLength = 0, checksum = 0;
+  // A file of another build is expected after every update; a broken one is worth a line.
   const auto unusable = [&](const char* why) {
-    spdlog::debug("[RenderCache] {} is not used ({}); it is made again", file.string(), why);
+    spdlog::info("[RenderCache] {} is not used ({}); it is made again", file.string(), why);
     return std::nullopt;
   };
   if (!take(rest, magic) || std::memcmp(magic, kMagic, sizeof kMagic) != 0) return unusable("not a cache file");
   if (!take(rest, keyLength) || rest.size() < keyLength) return unusable("cut short");
   const std::string_view storedKey(reinterpret_cast<const char*>(rest.data()), keyLength);
-  if (storedKey != key) return unusable("made by another build or from other inputs");
+  if (storedKey != key) {
+    spdlog::debug("[RenderCache] {} was made by another build or from other inputs; it is made again", file.string());
+    return std::nullopt;
+  }
   rest = rest.subspan(keyLength);
   if (!take(rest, payloadLength) || rest.size() != payloadLength + sizeof checksum) return unusable("cut short");
   std::vector<std::uint8_t> payload(rest.begin(), rest.begin() + std::ptrdiff_t(payloadLength));

@@ -14,6 +14,7 @@
 #include <functional>
 #include <random>
 #include <sstream>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -106,7 +107,16 @@ const std::vector<Mutation> kMutations = {
      }},
 };
 
-bool oneLine(const std::string& out) { return !out.empty() && out.find('\n') == out.size() - 1; }
+// The error is the one line of its kind and the last; a template is built when the start first
+// takes it, so the start may have logged its progress (info lines) before.
+bool endsWithOneClearLine(const std::string& out) {
+  if (out.empty() || out.back() != '\n') return false;
+  const std::size_t last = out.rfind('\n', out.size() - 2) + 1;  // 0 when there is one line
+  if (!std::string_view(out).substr(last).starts_with("squadgun: ")) return false;
+  for (std::size_t at = 0; at < last; at = out.find('\n', at) + 1)
+    if (!std::string_view(out).substr(at).starts_with("info: ")) return false;
+  return true;
+}
 
 TEST(DataMutation, EveryMutatedStartRunsOrStopsWithOneClearLine) {
   int mutations = kDefaultMutations;
@@ -137,7 +147,7 @@ TEST(DataMutation, EveryMutatedStartRunsOrStopsWithOneClearLine) {
                                         "--frames", "3", "--assets", assets.string()},
                                        {{"SDL_AUDIODRIVER", "dummy"}});
     if (r.status == 1) ++stopped;
-    const bool ok = r.status == 0 || (r.status == 1 && oneLine(r.output) && r.output.starts_with("squadgun: "));
+    const bool ok = r.status == 0 || (r.status == 1 && endsWithOneClearLine(r.output));
     if (!ok) {
       const fs::path kept = fs::temp_directory_path() / ("sg_mutation_" + std::to_string(i) + ".json");
       std::ofstream(kept, std::ios::binary) << text;

@@ -2,6 +2,7 @@
 // Codecs for references. In data a reference is {"ref": "A/B"} (an object of the same file, by
 // path), {"template": "templates/x.json"} (a template), or null. A reference to a component picks
 // that object's first component of the type. Cloning remaps references into the copied tree.
+// A reference to a template's object is a handle whose prototype is built when first resolved.
 // In the automation protocol a reference shows as {"object": name, "active": bool} or null.
 #include <memory>
 
@@ -10,6 +11,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
 #include "platform/core/reflect/codec.h"
+#include "platform/core/runtime_value_context.h"
 
 namespace engine {
 
@@ -34,6 +36,12 @@ struct Codec<Ref<T>> {
     return Json{{"object", o->name()}, {"active", o->activeInHierarchy()}};
   }
   static void fromJson(Ref<T>& ref, const Json& j, ValueContext& ctx, const std::string& path) {
+    if constexpr (std::is_same_v<T, GameObject>) {
+      if (const std::string* file = templateNamedBy(j)) {
+        ref = ctx.assets().templateRef(*file);
+        return;
+      }
+    }
     GameObject* o = ctx.resolveObject(j, path);
     if (!o) {
       ref = nullptr;
@@ -43,14 +51,10 @@ struct Codec<Ref<T>> {
     if (!target) throwBadValue(&ctx, path, "object \"" + o->name() + "\" has no component of the referenced type");
     ref = target;
   }
+  // By id, so a handle to a template not built yet is copied as it is, not built.
   static void copy(Ref<T>& dst, const Ref<T>& src, const CloneMap& map) {
-    T* original = src.get();
-    if (!original) {
-      dst = nullptr;
-      return;
-    }
-    Object* mapped = map.find(static_cast<Object*>(original)->id());
-    dst = mapped ? static_cast<T*>(mapped) : original;
+    if (Object* mapped = map.find(src.id())) dst = static_cast<T*>(mapped);
+    else dst = ObjectTable::isReserved(src.id()) ? src : Ref<T>(src.get());
   }
 };
 

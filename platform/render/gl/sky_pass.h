@@ -13,11 +13,12 @@ class SkyPass {
   SkyPass(const SkyPass&) = delete;
   SkyPass& operator=(const SkyPass&) = delete;
 
-  void draw(const SkyGradient& sky, const Camera& camera, const glm::mat4& viewProjection) const;
+  // `viewport`: the size of the surface drawn into, in pixels.
+  void draw(const SkyGradient& sky, const Camera& camera, const glm::mat4& viewProjection, glm::ivec2 viewport) const;
 
  private:
   Program program_;
-  int uInverseViewProjection_, uCamera_, uTop_, uHorizon_, uBottom_;
+  int uViewport_, uInverseViewProjection_, uCamera_, uTop_, uHorizon_, uBottom_;
   std::uint32_t vao_ = 0;
 };
 

@@ -1,4 +1,5 @@
-// Broken level data stops loading with one message naming the file and the entry.
+// Broken level data stops loading with one message naming the file and the entry. A piece's own
+// faults stop the building of that piece, when a level first takes it.
 #include <gtest/gtest.h>
 
 #include "game/level/bonus_road_data.h"
@@ -20,10 +21,10 @@ struct BrokenCase {
 class CatalogueErrorsTest : public LevelTest {
  protected:
   template <class T>
-  void expectRejected(const BrokenCase& c) {
+  void expectRejected(const BrokenCase& c, void (*use)(const T&) = [](const T&) {}) {
     const std::string path = std::string("data/broken/") + c.file + ".json";
     try {
-      world.assets().data<T>(path);
+      use(*world.assets().data<T>(path));
       ADD_FAILURE() << path << " loaded";
     } catch (const engine::DataError& e) {
       const std::string message = e.what();
@@ -34,21 +35,31 @@ class CatalogueErrorsTest : public LevelTest {
   }
 };
 
+// Takes every piece, as levels do over time.
+void buildEveryPiece(const game::PieceCatalog& catalogue) {
+  for (const game::PieceList* list : {&catalogue.presetPlatforms, &catalogue.startPlatforms, &catalogue.levelPlatforms,
+                                      &catalogue.endPlatforms, &catalogue.bossPlatforms})
+    for (const auto& piece : *list) piece.get();
+}
+
 TEST_F(CatalogueErrorsTest, BrokenPieceCatalogues) {
-  const BrokenCase cases[] = {
+  const BrokenCase atLoad[] = {
       {"pieces_empty_start", "/data/startPlatforms", "empty list"},
       {"pieces_missing_boss", "/data/bossPlatforms", "missing required entry"},
       {"pieces_unknown_template", "/data/levelPlatforms/1", "unknown template \"templates/no_such_piece.json\""},
+  };
+  for (const BrokenCase& c : atLoad) expectRejected<game::PieceCatalog>(c);
+  const BrokenCase whenBuilt[] = {
       {"pieces_preset_without_length", "/data/presetPlatforms/0", "finishZPos"},
       {"pieces_end_without_finish", "/data/endPlatforms/1", "finish line"},
   };
-  for (const BrokenCase& c : cases) expectRejected<game::PieceCatalog>(c);
+  for (const BrokenCase& c : whenBuilt) expectRejected<game::PieceCatalog>(c, buildEveryPiece);
 }
 
 TEST_F(CatalogueErrorsTest, BrokenPieceFileNamesItselfAndTheEntry) {
   try {
-    world.assets().data<game::PieceCatalog>("data/broken/pieces_broken_piece.json");
-    ADD_FAILURE() << "loaded";
+    buildEveryPiece(*world.assets().data<game::PieceCatalog>("data/broken/pieces_broken_piece.json"));
+    ADD_FAILURE() << "built";
   } catch (const engine::DataError& e) {
     const std::string message = e.what();
     EXPECT_NE(message.find("templates/broken_piece.json"), std::string::npos) << message;

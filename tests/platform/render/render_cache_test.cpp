@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
 // Glyph fields read from the cache pack into the same atlas as fields rendered afresh; a damaged
-// cache file is ignored and written whole again.
+// or cut-short cache file is ignored (never wrong glyphs) and written whole again.
 TEST_F(RenderCacheTest, CachedGlyphFieldsPackAsRenderedOnes) {
   const Font font{FontOptions{}};
   const fs::path file = dir_ / "glyph_fields.bin";
@@ -98,16 +98,20 @@ TEST_F(RenderCacheTest, CachedGlyphFieldsPackAsRenderedOnes) {
   EXPECT_EQ(cached.pixels(), fresh.pixels());
   EXPECT_EQ(cached.glyph(U'L').uvMax, fresh.glyph(U'L').uvMax);
 
-  std::vector<char> bytes = bytesOf(file);
-  bytes[bytes.size() / 2] ^= 0x01;
-  overwrite(file, bytes);
-  GlyphAtlas afterDamage(font, file);
-  packAll(afterDamage);
-  EXPECT_EQ(afterDamage.pixels(), fresh.pixels());
-  afterDamage.saveCache();
-  GlyphAtlas rewritten(font, file);
-  packAll(rewritten);
-  EXPECT_EQ(rewritten.pixels(), fresh.pixels());
+  const std::vector<char> whole = bytesOf(file);
+  const Damage damages[] = {{"OneByteChanged", [](std::vector<char>& b) { b[b.size() / 2] ^= 0x01; }},
+                            {"CutInAField", [](std::vector<char>& b) { b.resize(b.size() - 100); }},
+                            {"Empty", [](std::vector<char>& b) { b.clear(); }}};
+  for (const Damage& damage : damages) {
+    std::vector<char> bytes = whole;
+    damage.apply(bytes);
+    overwrite(file, bytes);
+    GlyphAtlas afterDamage(font, file);
+    packAll(afterDamage);
+    EXPECT_EQ(afterDamage.pixels(), fresh.pixels()) << damage.name;
+    afterDamage.saveCache();
+    EXPECT_EQ(bytesOf(file), whole) << damage.name << ": written whole again";
+  }
 }
 
 // A kept raster is the drawn one; an edited file or a damaged cache file is drawn again, never
