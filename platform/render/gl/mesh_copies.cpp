@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/render/gl/vertex_layout.h"
+
 namespace engine::gl {
 
 MeshCopies::~MeshCopies() {
@@ -23,15 +25,10 @@ void MeshCopies::sync(const MeshLibrary& library) {
     glBindVertexArray(mesh.vao);
     glGenBuffers(1, &mesh.vertexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
-    constexpr auto stride = GLsizei(sizeof(MeshVertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(MeshVertex, position));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(MeshVertex, normal));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(MeshVertex, uv));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, (void*)offsetof(MeshVertex, color));
+    describeVertices(sizeof(MeshVertex), {{3, Component::Float, offsetof(MeshVertex, position)},
+                                           {3, Component::Float, offsetof(MeshVertex, normal)},
+                                           {2, Component::Float, offsetof(MeshVertex, uv)},
+                                           {4, Component::UnitByte, offsetof(MeshVertex, color)}});
     glBindVertexArray(0);
     upload(mesh, data, 1);
     meshes_.push_back(mesh);

@@ -11,6 +11,7 @@
 
 #include "platform/render/font.h"
 #include "platform/render/gl/gl_textures.h"
+#include "platform/render/gl/vertex_layout.h"
 #include "platform/render/glyph_atlas.h"
 #include "platform/render/text_geometry.h"
 #include "platform/render/ui_geometry.h"
@@ -89,17 +90,11 @@ SpritePass::SpritePass(const Font& font, GlyphAtlas& atlas, const std::filesyste
   glBindVertexArray(vao_);
   glGenBuffers(1, &vertexBuffer_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  constexpr auto stride = GLsizei(sizeof(SpriteVertex));
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(SpriteVertex, position));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(SpriteVertex, uv));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, (void*)offsetof(SpriteVertex, color));
-  glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, (void*)offsetof(SpriteVertex, outlineColor));
-  glEnableVertexAttribArray(4);
-  glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(SpriteVertex, mode));
+  describeVertices(sizeof(SpriteVertex), {{3, Component::Float, offsetof(SpriteVertex, position)},
+                                         {2, Component::Float, offsetof(SpriteVertex, uv)},
+                                         {4, Component::UnitByte, offsetof(SpriteVertex, color)},
+                                         {4, Component::UnitByte, offsetof(SpriteVertex, outlineColor)},
+                                         {2, Component::Float, offsetof(SpriteVertex, mode)}});
   glBindVertexArray(0);
 
   glGenTextures(1, &atlasTexture_);
