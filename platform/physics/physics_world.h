@@ -1,7 +1,9 @@
 #pragma once
 // A world of collision bodies addressed by generation-checked ids: solid and trigger colliders,
 // static, kinematic and dynamic motion, layers with masks, trigger contacts, ray casts and sphere
-// overlaps. Time moves in fixed sub-steps (kFixedStep, at most kMaxSubSteps per step).
+// overlaps. Time moves in fixed sub-steps (kFixedStep, at most kMaxSubSteps per step): one per
+// frame at the game's 60 frames a second. Fast bodies sweep each sub-step (continuous collision), so
+// a longer sub-step lets nothing pass a thin obstacle; the cap keeps the longest step at 1/15 s.
 //
 // Two bodies meet when each one's mask holds the other's layer; queries test the query's mask only.
 //
@@ -22,8 +24,8 @@ namespace engine {
 
 class PhysicsWorld {
  public:
-  static constexpr double kFixedStep = 1.0 / 120.0;
-  static constexpr int kMaxSubSteps = 8;
+  static constexpr double kFixedStep = 1.0 / 60.0;
+  static constexpr int kMaxSubSteps = 4;
   static constexpr float kMaxRayDistance = 1.0e5f;
 
   PhysicsWorld();

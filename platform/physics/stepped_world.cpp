@@ -1,5 +1,6 @@
-// Each override does what the library's own does for the bodies it is given; the library's walks
-// differ only in also visiting bodies on which they change nothing.
+// Each override does what the library's own does for the bodies it is given (the library's walks
+// differ only in also visiting bodies on which they change nothing), except the time at rest before
+// a body sleeps.
 #include "platform/physics/stepped_world.h"
 
 #include <algorithm>
@@ -112,12 +113,20 @@ void SteppedWorld::integrateTransforms(btScalar timeStep) {
   if (!awake_.empty()) integrateTransformsInternal(awake_.data(), int(awake_.size()), timeStep);
 }
 
-// The library's rule, body by body. A kinematic body is never visited: one not at rest never sleeps
-// and one at rest already sleeps, so the rule leaves both as they are.
+// The library's rule, body by body, with the game's time at rest before sleep. A kinematic body is
+// never visited: one not at rest never sleeps and one at rest already sleeps, so the rule leaves
+// both as they are.
+static bool wantsSleeping(const btRigidBody& body) {
+  const int state = body.getActivationState();
+  if (state == DISABLE_DEACTIVATION) return false;
+  return state == ISLAND_SLEEPING || state == WANTS_DEACTIVATION ||
+         body.getDeactivationTime() > SteppedWorld::kRestBeforeSleep;
+}
+
 void SteppedWorld::updateActivationState(btScalar timeStep) {
   for (btRigidBody* body : moving_.dynamic) {
     body->updateDeactivation(timeStep);
-    if (!body->wantsSleeping()) {
+    if (!wantsSleeping(*body)) {
       if (body->getActivationState() != DISABLE_DEACTIVATION) body->setActivationState(ACTIVE_TAG);
       continue;
     }

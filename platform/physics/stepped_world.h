@@ -7,8 +7,13 @@
 // island asleep and nothing to solve, so they are not run. A kinematic body moves only when it is
 // posed, which gives it new bounds at once, so within a step its bounds are only filed again, not
 // worked out again, and its velocity is worked out once a step. Only a body with continuous
-// collision can get a predictive contact, so only those are predicted for one. For the physics
-// backend's .cpp files only.
+// collision can get a predictive contact, so only those are predicted for one.
+//
+// One rule is the game's own rather than the library's: a dynamic body sleeps once it has stayed
+// below its sleeping speeds for kRestBeforeSleep (the library waits two seconds). Loot that has come
+// to rest on the road then stops costing a contact solve every step; it wakes as before when
+// something touches it or gives it a speed it could not sleep at. For the physics backend's .cpp
+// files only.
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
@@ -22,6 +27,9 @@ struct MovingBodies {
 
 class SteppedWorld : public btDiscreteDynamicsWorld {
  public:
+  static constexpr btScalar kRestBeforeSleep = 0.5f;  // seconds
+
+
   SteppedWorld(btDispatcher* dispatcher, btDbvtBroadphase* broadphase, btConstraintSolver* solver,
                btCollisionConfiguration* configuration, const MovingBodies& moving);
 

@@ -8,8 +8,8 @@
 
 namespace engine {
 
-// Frame times that sit a rounding error below a whole number of sub-steps still count as that number.
-static constexpr double kRoundingSlack = 1e-7;
+// The share of a step by which a frame may fall short of a whole number of steps and still run it.
+static constexpr double kStepSlack = 0.1;
 
 SubstepClock::SubstepClock(double fixedStep, int maxSubSteps)
     : fixedStep_(fixedStep), maxSubSteps_(maxSubSteps) {
@@ -24,8 +24,8 @@ int SubstepClock::advance(float dt) {
   if (dt <= 0.0f) return 0;
   const double budget = fixedStep_ * maxSubSteps_;
   pending_ = std::min(pending_ + std::min(double(dt), budget), budget + fixedStep_);
-  const int steps = std::min(int(std::floor((pending_ + kRoundingSlack) / fixedStep_)), maxSubSteps_);
-  pending_ = steps == maxSubSteps_ ? 0.0 : std::max(0.0, pending_ - steps * fixedStep_);
+  const int steps = std::clamp(int(std::floor(pending_ / fixedStep_ + kStepSlack)), 0, maxSubSteps_);
+  pending_ = steps == maxSubSteps_ ? 0.0 : pending_ - steps * fixedStep_;
   return steps;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // Turns frame times into a whole number of fixed physics sub-steps. Time left over carries into the
 // next frame; a frame longer than the cap allows is cut to the cap and its backlog dropped, so a hitch
-// slows the world down instead of moving anything further per sub-step.
+// slows the world down instead of moving anything further per sub-step. A frame that comes within a
+// tenth of a step of a whole number of steps runs that number and owes the difference to the next:
+// a displayed frame's measured time wobbles around the refresh interval, and without the slack the
+// world would run no step in one frame and two in the next, which shows as stutter.
 
 namespace engine {
 

@@ -53,7 +53,7 @@ TEST_F(PickupTest, ThrownLootComesToRestOnTheRoadSoonAfterLanding) {
   auto* box = floor->AddComponent<engine::BoxCollider>();
   box->size = {40.0f, 1.0f, 400.0f};
   box->refresh();
-  engine::GameObject& stickman = spawn("stickman_pickup", {4.8f, 0.0f, 0.0f});
+  engine::GameObject& stickman = spawn("stickman_pickup", {-4.8f, 0.0f, 0.0f});  // clear of the money
   engine::GameObject& money = spawn("money", {0.0f, 0.0f, 0.0f});
   step();
   part<game::CollectableStickman>(stickman).Release(6.0f);
