@@ -19,7 +19,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -31,6 +30,7 @@
 #include "platform/core/random.h"
 #include "platform/core/ref.h"
 #include "platform/core/scheduler.h"
+#include "platform/core/service_slots.h"
 
 namespace engine {
 
@@ -64,12 +64,9 @@ class World {
 
   // Platform facilities register themselves here; components find them by type.
   template <class T>
-  void provide(T* service) { services_[std::type_index(typeid(T))] = service; }
+  void provide(T* service) { services_.provide(service); }
   template <class T>
-  T* service() const {
-    auto it = services_.find(std::type_index(typeid(T)));
-    return it == services_.end() ? nullptr : static_cast<T*>(it->second);
-  }
+  T* service() const { return services_.find<T>(); }
   void addStageHook(FrameStage stage, std::function<void()> hook) { hooks_[int(stage)].push_back(std::move(hook)); }
 
   // Runs one frame of `dt` seconds (clamped by the frame clock).
@@ -165,7 +162,7 @@ class World {
   Scheduler scheduler_;
   std::unique_ptr<AssetLibrary> assets_;
   std::unique_ptr<ValueContext> valueContext_;
-  std::unordered_map<std::type_index, void*> services_;
+  ServiceSlots services_;
   std::vector<std::function<void()>> hooks_[int(FrameStage::Count)];
 
   std::vector<std::unique_ptr<GameObject>> objects_;

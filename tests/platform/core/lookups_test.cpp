@@ -64,4 +64,24 @@ TEST_F(Lookups, AComponentIsFoundThroughEachOfItsBasesAndNoOther) {
   EXPECT_EQ(shootables, std::vector<Shootable*>{crate});
 }
 
+// Services are kept per world and per type: a world never sees another's, a type never provided is
+// absent, and providing null withdraws one.
+TEST(Services, AreFoundByTypeInTheirOwnWorldOnly) {
+  struct Audio {};
+  struct Haptics {};
+  World first{CORE_TEST_ASSETS, 1};
+  World second{CORE_TEST_ASSETS, 1};
+  Audio audio;
+  Haptics haptics;
+  EXPECT_EQ(first.service<Audio>(), nullptr) << "before anything is provided";
+  first.provide(&audio);
+  second.provide(&haptics);
+  EXPECT_EQ(first.service<Audio>(), &audio);
+  EXPECT_EQ(first.service<Haptics>(), nullptr);
+  EXPECT_EQ(second.service<Audio>(), nullptr);
+  EXPECT_EQ(second.service<Haptics>(), &haptics);
+  first.provide<Audio>(nullptr);
+  EXPECT_EQ(first.service<Audio>(), nullptr);
+}
+
 }  // namespace
