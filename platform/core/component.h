@@ -72,7 +72,10 @@ class Component : public Object {
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool pendingStart_ = false;
-  std::size_t liveIndex_ = SIZE_MAX;  // position in the world's update list
+  // Creation order among the world's Update overriders, 0 for a component that has none (or sits
+  // on a prototype); Update runs in this order.
+  std::uint64_t updateOrder_ = 0;
+  bool updating_ = false;  // in the world's list of started, enabled Update overriders
   // Which per-frame calls the concrete type overrides (kUpdates, kLateUpdates): only those
   // components are walked every frame.
   std::uint8_t frameCalls_ = 0;

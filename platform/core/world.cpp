@@ -57,7 +57,7 @@ World::~World() {
   assets_->dropUnbuiltTemplates();  // nothing torn down below builds a template on its way out
   // Tear down without lifecycle calls reaching other worlds' state.
   for (auto& object : objects_) object->destroying_ = true;
-  live_.clear();
+  updating_.clear();
   lateLive_.clear();
   objects_.clear();
   g_activeWorld = (g_activeWorld == this) ? previousActive_ : g_activeWorld;
@@ -96,20 +96,58 @@ void World::runStarts() {
       c->pendingStart_ = false;
       if (c->started_ || !c->enabledCalled_ || c->gameObject().isDestroying()) continue;
       c->started_ = true;
+      refreshUpdating(*c);
       c->Start();
     }
   }
 }
 
+// An Update may switch others on or off: the walk then finds its place again by order, so each
+// component is reached once, in order, and runs if it is started and enabled when reached.
 void World::runUpdates(bool late) {
-  const std::vector<Component*>& list = late ? lateLive_ : live_;
-  const std::size_t count = list.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* c = list[i];
-    if (!c || !c->started_ || !c->enabledCalled_ || c->owner_->destroying_) continue;
-    if (!(c->frameCalls_ & (late ? Component::kLateUpdates : Component::kUpdates))) continue;
-    if (late) c->LateUpdate();
-    else c->Update();
+  if (late) {
+    const std::size_t count = lateLive_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      Component* c = lateLive_[i];
+      if (!c || !c->started_ || !c->enabledCalled_ || c->owner_->destroying_) continue;
+      c->LateUpdate();
+    }
+    return;
+  }
+  std::uint64_t edits = updatingEdits_;
+  for (std::size_t i = 0; i < updating_.size();) {
+    Component* c = updating_[i];
+    const std::uint64_t order = c->updateOrder_;
+    if (!c->owner_->destroying_) c->Update();
+    if (updatingEdits_ == edits) {
+      ++i;
+      continue;
+    }
+    edits = updatingEdits_;
+    i = std::size_t(std::upper_bound(updating_.begin(), updating_.end(), order,
+                                     [](std::uint64_t o, const Component* x) { return o < x->updateOrder_; }) -
+                    updating_.begin());
+  }
+}
+
+void World::setEnabledCalled(Component& c, bool called) {
+  c.enabledCalled_ = called;
+  refreshUpdating(c);
+}
+
+void World::refreshUpdating(Component& c) { listUpdating(c, c.updateOrder_ != 0 && c.started_ && c.enabledCalled_); }
+
+void World::listUpdating(Component& c, bool want) {
+  if (want == c.updating_) return;
+  c.updating_ = want;
+  ++updatingEdits_;
+  const auto at = std::lower_bound(updating_.begin(), updating_.end(), c.updateOrder_,
+                                   [](const Component* x, std::uint64_t o) { return x->updateOrder_ < o; });
+  if (want) {
+    updating_.insert(at, &c);
+  } else {
+    assert(at != updating_.end() && *at == &c && "a listed component is where its order puts it");
+    updating_.erase(at);
   }
 }
 
@@ -139,10 +177,7 @@ GameObject* World::createPrototypeRoot(std::string name) {
 
 void World::onComponentAttached(Component& component) {
   if (component.owner_->home_ != ObjectHome::Prototype) {
-    if (component.frameCalls_ & Component::kUpdates) {
-      component.liveIndex_ = live_.size();
-      live_.push_back(&component);
-    }
+    if (component.frameCalls_ & Component::kUpdates) component.updateOrder_ = ++updateOrders_;
     if (component.frameCalls_ & Component::kLateUpdates) lateLive_.push_back(&component);
   }
   if (holdDepth_ > 0 || component.owner_->home_ == ObjectHome::Prototype) return;
@@ -151,7 +186,7 @@ void World::onComponentAttached(Component& component) {
   component.awoken_ = true;
   component.Awake();
   if (component.enabled_ && !component.enabledCalled_ && component.owner_->activeInHierarchy() && !component.owner_->destroying_) {
-    component.enabledCalled_ = true;
+    setEnabledCalled(component, true);
     component.OnEnable();
     if (!component.started_ && !component.pendingStart_) {
       component.pendingStart_ = true;
@@ -178,7 +213,7 @@ void World::awakeAndEnable(GameObject& object) {
       if (object.destroying_ || !object.activeInHierarchy()) return;
     }
     if (c->enabled_ && !c->enabledCalled_) {
-      c->enabledCalled_ = true;
+      setEnabledCalled(*c, true);
       c->OnEnable();
       if (!c->started_ && !c->pendingStart_) {
         c->pendingStart_ = true;
@@ -194,7 +229,7 @@ void World::disableTree(GameObject& object) {
   for (std::size_t i = 0; i < object.components_.size(); ++i) {
     Component* c = object.components_[i].get();
     if (c->enabledCalled_) {
-      c->enabledCalled_ = false;
+      setEnabledCalled(*c, false);
       scheduler_.stopAll(c->id());
       c->OnDisable();
     }
@@ -223,14 +258,14 @@ void World::onEnabledChanged(Component& c) {
   if (!c.owner_->activeInHierarchy()) return;
   LifecycleCallScope scope(*this);
   if (c.enabled_ && !c.enabledCalled_) {
-    c.enabledCalled_ = true;
+    setEnabledCalled(c, true);
     c.OnEnable();
     if (!c.started_ && !c.pendingStart_) {
       c.pendingStart_ = true;
       startQueue_.push_back(c.id());
     }
   } else if (!c.enabled_ && c.enabledCalled_) {
-    c.enabledCalled_ = false;
+    setEnabledCalled(c, false);
     scheduler_.stopAll(c.id());
     c.OnDisable();
   }
@@ -357,11 +392,8 @@ void World::flushDestruction() {
 void World::forgetComponent(Component& component) {
   scheduler_.stopAll(component.id());
   scheduler_.cancelInvokes(component.id());
-  if (component.liveIndex_ < live_.size() && live_[component.liveIndex_] == &component) {
-    live_[component.liveIndex_] = nullptr;
-    liveDirty_ = true;
-  }
-  component.liveIndex_ = SIZE_MAX;
+  listUpdating(component, false);
+  component.updateOrder_ = 0;
   if (component.frameCalls_ & Component::kLateUpdates) {
     const auto late = std::find(lateLive_.begin(), lateLive_.end(), &component);
     if (late != lateLive_.end()) {
@@ -374,7 +406,7 @@ void World::forgetComponent(Component& component) {
 void World::destroyComponentNow(Component& c) {
   GameObject& owner = *c.owner_;
   if (c.enabledCalled_) {
-    c.enabledCalled_ = false;
+    setEnabledCalled(c, false);
     c.OnDisable();
   }
   if (c.awoken_) c.OnDestroy();
@@ -419,13 +451,6 @@ void World::destroyNow(GameObject& object) {
 }
 
 void World::compactLive() {
-  std::size_t kept = 0;
-  for (Component* c : live_) {
-    if (!c) continue;
-    c->liveIndex_ = kept;
-    live_[kept++] = c;
-  }
-  live_.resize(kept);
   std::erase(lateLive_, nullptr);
   liveDirty_ = false;
 }

@@ -134,6 +134,10 @@ class World {
   void runStage(FrameStage stage);
   void runStarts();
   void runUpdates(bool late);
+  // Sets a component's enable-call state and keeps updating_ in step with it and with started_.
+  void setEnabledCalled(Component& c, bool called);
+  void refreshUpdating(Component& c);
+  void listUpdating(Component& c, bool listed);
   void awakeAndEnable(GameObject& object);
   void disableTree(GameObject& object);
   void destroyNow(GameObject& object);
@@ -170,8 +174,12 @@ class World {
   std::vector<GameObject*> persistentRoots_;
   std::vector<GameObject*> sceneRoots_;
   std::vector<GameObject*> prototypeRoots_;
-  std::vector<Component*> live_;            // Update overriders of non-prototype objects, creation order
-  std::vector<Component*> lateLive_;        // the same for LateUpdate: a handful, walked on their own
+  // The started and enabled Update overriders, in updateOrder_: a frame walks only the components
+  // whose Update runs, however many more sit switched off (stickmen held for larger guns, spent loot).
+  std::vector<Component*> updating_;
+  std::uint64_t updateOrders_ = 0;   // the last updateOrder_ given
+  std::uint64_t updatingEdits_ = 0;  // changes to updating_, so a walk knows when to find its place again
+  std::vector<Component*> lateLive_;  // LateUpdate overriders of non-prototype objects: a handful
   std::vector<ObjectId> startQueue_;
   std::vector<ObjectId> destroyQueue_;
   std::vector<ObjectId> componentDestroyQueue_;

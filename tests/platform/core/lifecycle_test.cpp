@@ -88,6 +88,45 @@ TEST_F(Lifecycle, DisablingAComponentStopsItsUpdatesAndCallsOnDisable) {
   EXPECT_EQ(journal().back(), "a.OnDisable");
 }
 
+// A component switched during the update pass by another's Update: one later in creation order
+// that was switched on runs in that same pass and one switched off does not; one earlier in order
+// waits for the next frame. Every component runs at most once a frame.
+class Switcher : public Component {
+ public:
+  void Update() override {
+    ++updates;
+    for (Recorder* r : turnOn) r->setEnabled(true);
+    for (Recorder* r : turnOff) r->setEnabled(false);
+    turnOn.clear();
+    turnOff.clear();
+  }
+  std::vector<Recorder*> turnOn, turnOff;
+  int updates = 0;
+};
+
+TEST_F(Lifecycle, UpdatesSwitchedDuringTheUpdatePassFollowCreationOrder) {
+  Recorder* earlier = world.CreateObject("earlier")->AddComponent<Recorder>();
+  auto* switcher = world.CreateObject("switcher")->AddComponent<Switcher>();
+  Recorder* laterOn = world.CreateObject("laterOn")->AddComponent<Recorder>();
+  Recorder* laterOff = world.CreateObject("laterOff")->AddComponent<Recorder>();
+  world.step(0.016f);  // everything starts and updates once
+  earlier->setEnabled(false);
+  laterOn->setEnabled(false);
+
+  switcher->turnOn = {earlier, laterOn};
+  switcher->turnOff = {laterOff};
+  world.step(0.016f);
+  EXPECT_EQ(earlier->updates, 1) << "switched on after its turn in this pass";
+  EXPECT_EQ(laterOn->updates, 2) << "switched on before its turn in this pass";
+  EXPECT_EQ(laterOff->updates, 1) << "switched off before its turn";
+  EXPECT_EQ(switcher->updates, 2);
+
+  world.step(0.016f);
+  EXPECT_EQ(earlier->updates, 2);
+  EXPECT_EQ(laterOn->updates, 3);
+  EXPECT_EQ(laterOff->updates, 1);
+}
+
 TEST_F(Lifecycle, DestructionIsDeferredToTheEndOfTheFrame) {
   GameObject* a = world.CreateObject("a");
   a->AddComponent<Recorder>();
