@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
+constexpr double kSecondsPerFrame = 1.0 / Clip::kSampleRate;
 
 // One oscillator: a phase in [0, 1) and, for noise, the value held until the phase wraps.
 class Oscillator {
@@ -18,7 +19,7 @@ class Oscillator {
   explicit Oscillator(Waveform waveform, std::uint32_t seed) : waveform_(waveform), noiseState_(seed) {}
 
   float next(double frequency) {
-    phase_ += frequency / Clip::kSampleRate;
+    phase_ += frequency * kSecondsPerFrame;
     if (phase_ >= 1.0) {
       phase_ -= std::floor(phase_);
       heldNoise_ = drawNoise();
@@ -50,15 +51,27 @@ class Oscillator {
 };
 
 // Linear rise over attack and fall over decay inside one note; both shrink together when they
-// would not fit the note, so every note starts and ends at zero.
-float envelope(double timeInNote, double noteLength, double attack, double decay) {
-  double fit = attack + decay > noteLength ? noteLength / (attack + decay) : 1.0;
-  attack *= fit;
-  decay *= fit;
-  double rise = attack > 0.0 ? timeInNote / attack : 1.0;
-  double fall = decay > 0.0 ? (noteLength - timeInNote) / decay : 1.0;
-  return float(std::clamp(std::min(rise, fall), 0.0, 1.0));
-}
+// would not fit the note, so every note starts and ends at zero. Worked out once a note, then
+// read once a sample frame.
+class Envelope {
+ public:
+  Envelope(double noteLength, double attack, double decay) : noteLength_(noteLength) {
+    const double fit = attack + decay > noteLength ? noteLength / (attack + decay) : 1.0;
+    riseRate_ = attack * fit > 0.0 ? 1.0 / (attack * fit) : 0.0;
+    fallRate_ = decay * fit > 0.0 ? 1.0 / (decay * fit) : 0.0;
+  }
+
+  float at(double timeInNote) const {
+    const double rise = riseRate_ > 0.0 ? timeInNote * riseRate_ : 1.0;
+    const double fall = fallRate_ > 0.0 ? (noteLength_ - timeInNote) * fallRate_ : 1.0;
+    return float(std::clamp(std::min(rise, fall), 0.0, 1.0));
+  }
+
+ private:
+  double noteLength_;
+  double riseRate_;  // 0 for no rise
+  double fallRate_;  // 0 for no fall
+};
 
 double semitones(double offset) { return std::exp2(offset / 12.0); }
 
@@ -87,20 +100,19 @@ Clip synthesizeClip(const SoundDescription& d) {
     // With fewer frames than notes, the last notes get no frames.
     const std::size_t noteStart = std::min(note * framesPerNote, frames);
     const std::size_t noteEnd = note + 1 == noteCount ? frames : std::min(noteStart + framesPerNote, frames);
-    const double noteLength = double(noteEnd - noteStart) / Clip::kSampleRate;
+    const Envelope envelope(double(noteEnd - noteStart) * kSecondsPerFrame, d.attack, d.decay);
     const double noteFactor = d.notes.empty() ? 1.0 : semitones(d.notes[note]);
 
     for (std::size_t i = noteStart; i < noteEnd; ++i, sweptFrequency *= sweepStep) {
       double frequency = sweptFrequency * noteFactor;
       if (d.vibratoDepth != 0.0f) {
-        const double t = double(i) / Clip::kSampleRate;
+        const double t = double(i) * kSecondsPerFrame;
         frequency *= semitones(d.vibratoDepth * std::sin(kTwoPi * d.vibratoRate * t));
       }
       float value = main.next(frequency);
       if (d.second) value += secondVolume * second.next(frequency * d.second->ratio);
 
-      const float env = envelope(double(i - noteStart) / Clip::kSampleRate, noteLength, d.attack, d.decay);
-      const float sample = std::clamp(value * env * gain, -1.0f, 1.0f);
+      const float sample = std::clamp(value * envelope.at(double(i - noteStart) * kSecondsPerFrame) * gain, -1.0f, 1.0f);
       samples[i] = std::int16_t(std::nearbyint(sample * 32767.0f));
     }
   }

@@ -1,4 +1,4 @@
-// Start-up cost of synthesising the shipped sounds, and the per-frame cost of the null device
+// Start-up cost of reading and of synthesising the shipped sounds, and the per-frame cost of the null device
 // with a busy frame of playbacks.
 #include <benchmark/benchmark.h>
 
@@ -16,6 +16,17 @@ void BM_LoadShippedSounds(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadShippedSounds)->Unit(benchmark::kMillisecond);
+
+// Every shipped clip's samples, as the first frames of a start make them one by one.
+void BM_SynthesizeShippedSounds(benchmark::State& state) {
+  for (auto _ : state) {
+    SoundLibrary library = SoundLibrary::loadFile(SQUADGUN_ASSET_DIR "/sounds/sounds.json");
+    while (library.synthesizeNext()) {
+    }
+    benchmark::DoNotOptimize(library.pendingCount());
+  }
+}
+BENCHMARK(BM_SynthesizeShippedSounds)->Unit(benchmark::kMillisecond);
 
 // Eight new one-shots a frame over 32 already sounding, then the frame's update.
 void BM_NullDeviceFrame(benchmark::State& state) {
