@@ -1,6 +1,9 @@
 #include "platform/physics/bullet_queries.h"
 
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+
+#include "platform/physics/box_overlap.h"
 
 namespace engine {
 
@@ -36,12 +39,21 @@ struct PenetrationProbe : btCollisionWorld::ContactResultCallback {
 // test sees them. Two shapes overlap when their cores are no further apart than their margins
 // together: one run of GJK, without the manifold, penetration depth and perturbed extra points the
 // library's pair test builds for an answer that is only yes or no. A pair GJK cannot settle takes
-// the library's test.
+// the library's test. Two boxes whose axes line up (the squad against the road, a gate, a wall)
+// have their distance read off directly instead.
 bool overlapsNow(btCollisionWorld& world, btCollisionObject* a, btCollisionObject* b) {
   const auto* shapeA = static_cast<const btConvexShape*>(a->getCollisionShape());
   const auto* shapeB = static_cast<const btConvexShape*>(b->getCollisionShape());
   const btTransform& poseA = a->getWorldTransform();
   const btTransform& poseB = b->getWorldTransform();
+  if (shapeA->getShapeType() == BOX_SHAPE_PROXYTYPE && shapeB->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+    const auto* boxA = static_cast<const btBoxShape*>(shapeA);
+    const auto* boxB = static_cast<const btBoxShape*>(shapeB);
+    if (const std::optional<bool> aligned =
+            alignedBoxesOverlap(boxA->getHalfExtentsWithoutMargin(), boxA->getMargin(), poseA,
+                                boxB->getHalfExtentsWithoutMargin(), boxB->getMargin(), poseB))
+      return *aligned;
+  }
   btGjkEpaSolver2::sResults result;
   if (btGjkEpaSolver2::Distance(shapeA, poseA, shapeB, poseB, poseB.getOrigin() - poseA.getOrigin(), result))
     return result.distance <= shapeA->getMargin() + shapeB->getMargin();

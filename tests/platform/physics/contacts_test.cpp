@@ -222,5 +222,38 @@ TEST(PhysicsRestingBodies, ARestingKinematicBodyMovesAtOnceWhenPosed) {
   EXPECT_EQ(beginsBetween(world, squad, gate), 1);
 }
 
+// Two boxes meet as the library shapes a box: a core grown by a margin (0.04) on every side, so its
+// edges and corners are rounded. Lined-up boxes and turned ones must agree on that shape.
+struct BoxPairCase {
+  const char* name;
+  glm::vec3 at;
+  float yawDegrees;
+  bool meet;
+};
+
+class BoxPairs : public ::testing::TestWithParam<BoxPairCase> {};
+
+TEST_P(BoxPairs, MeetAsRoundedBoxes) {
+  const BoxPairCase& c = GetParam();
+  PhysicsWorld world;
+  const BodyId road = world.addBody(boxAt({0, 0, 0}, glm::vec3(1.0f)));
+  const BodyId squad = world.addBody(asTrigger(boxAt({0, 0, -10}, glm::vec3(1.0f), Motion::Kinematic)));
+  world.step(kFrame);
+  world.setPose(squad, c.at, glm::angleAxis(glm::radians(c.yawDegrees), glm::vec3(0, 1, 0)));
+  world.step(kFrame);
+  EXPECT_EQ(beginsBetween(world, road, squad), c.meet ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PhysicsContacts, BoxPairs,
+    ::testing::Values(BoxPairCase{"FacesApart", {2.01f, 0, 0}, 0, false},
+                      BoxPairCase{"FacesOverlapping", {1.99f, 0, 0}, 0, true},
+                      BoxPairCase{"TurnedQuarterFacesOverlapping", {1.99f, 0, 0}, 90, true},
+                      BoxPairCase{"CornersApartByTheirRounding", {1.99f, 0, 1.99f}, 0, false},
+                      BoxPairCase{"CornersOverlapping", {1.95f, 0, 1.95f}, 0, true},
+                      BoxPairCase{"TurnedCornerReaching", {2.3f, 0, 0}, 45, true},
+                      BoxPairCase{"TurnedCornerShort", {2.5f, 0, 0}, 45, false}),
+    [](const auto& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace engine::test
