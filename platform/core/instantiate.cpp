@@ -92,7 +92,7 @@ void World::makePrototype(GameObject& root) {
 
 void World::destroyPrototype(GameObject& root) {
   destroyNow(root);
-  if (liveDirty_) compactLive();
+  if (lateLiveDirty_) compactLateLive();
 }
 
 }  // namespace engine

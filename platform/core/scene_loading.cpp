@@ -59,7 +59,7 @@ void World::LoadSceneNow(int index) {
   } catch (...) {
     for (GameObject* top : builder.tops())
       if (ObjectTable::isAlive(top->id())) destroyNow(*top);
-    if (liveDirty_) compactLive();
+    if (lateLiveDirty_) compactLateLive();
     throw;
   }
   activeScene_ = index;
@@ -67,7 +67,7 @@ void World::LoadSceneNow(int index) {
   std::vector<GameObject*> tops = builder.tops();
   for (GameObject* top : tops)
     if (ObjectTable::isAlive(top->id())) activateTree(*top);
-  if (liveDirty_) compactLive();
+  if (lateLiveDirty_) compactLateLive();
   events_.record("scene_loaded", std::to_string(index), clock_.frameCount());
 }
 

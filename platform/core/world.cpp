@@ -75,10 +75,10 @@ void World::step(float dt) {
   runStage(FrameStage::Input);
   runStage(FrameStage::Physics);
   runStarts();
-  runUpdates(false);
+  runUpdates();
   scheduler_.run();
   runStage(FrameStage::Tweens);
-  runUpdates(true);
+  runLateUpdates();
   runStage(FrameStage::Late);
   flushDestruction();
   inFrame_ = false;
@@ -104,16 +104,7 @@ void World::runStarts() {
 
 // An Update may switch others on or off: the walk then finds its place again by order, so each
 // component is reached once, in order, and runs if it is started and enabled when reached.
-void World::runUpdates(bool late) {
-  if (late) {
-    const std::size_t count = lateLive_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-      Component* c = lateLive_[i];
-      if (!c || !c->started_ || !c->enabledCalled_ || c->owner_->destroying_) continue;
-      c->LateUpdate();
-    }
-    return;
-  }
+void World::runUpdates() {
   std::uint64_t edits = updatingEdits_;
   for (std::size_t i = 0; i < updating_.size();) {
     Component* c = updating_[i];
@@ -127,6 +118,15 @@ void World::runUpdates(bool late) {
     i = std::size_t(std::upper_bound(updating_.begin(), updating_.end(), order,
                                      [](std::uint64_t o, const Component* x) { return o < x->updateOrder_; }) -
                     updating_.begin());
+  }
+}
+
+void World::runLateUpdates() {
+  const std::size_t count = lateLive_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = lateLive_[i];
+    if (!c || !c->started_ || !c->enabledCalled_ || c->owner_->destroying_) continue;
+    c->LateUpdate();
   }
 }
 
@@ -386,7 +386,7 @@ void World::flushDestruction() {
     for (ObjectId id : objects)
       if (auto* o = static_cast<GameObject*>(ObjectTable::resolve(id))) destroyNow(*o);
   }
-  if (liveDirty_) compactLive();
+  if (lateLiveDirty_) compactLateLive();
 }
 
 void World::forgetComponent(Component& component) {
@@ -398,7 +398,7 @@ void World::forgetComponent(Component& component) {
     const auto late = std::find(lateLive_.begin(), lateLive_.end(), &component);
     if (late != lateLive_.end()) {
       *late = nullptr;
-      liveDirty_ = true;
+      lateLiveDirty_ = true;
     }
   }
 }
@@ -450,9 +450,9 @@ void World::destroyNow(GameObject& object) {
   release(object);
 }
 
-void World::compactLive() {
+void World::compactLateLive() {
   std::erase(lateLive_, nullptr);
-  liveDirty_ = false;
+  lateLiveDirty_ = false;
 }
 
 // ---- lookup ---------------------------------------------------------------------------------

@@ -133,7 +133,8 @@ class World {
   friend class AsyncSceneLoad;
   void runStage(FrameStage stage);
   void runStarts();
-  void runUpdates(bool late);
+  void runUpdates();
+  void runLateUpdates();
   // Sets a component's enable-call state and keeps updating_ in step with it and with started_.
   void setEnabledCalled(Component& c, bool called);
   void refreshUpdating(Component& c);
@@ -148,7 +149,7 @@ class World {
   void unloadScene();
   void loadScenePending();
   void forgetComponent(Component& component);
-  void compactLive();
+  void compactLateLive();
   // Held while creation and enable calls run outside a frame: a Destroy they ask for (a duplicate
   // singleton destroying itself in Awake) waits until the outermost call has returned.
   struct LifecycleCallScope {
@@ -188,7 +189,7 @@ class World {
   int holdDepth_ = 0;
   bool inFrame_ = false;
   int lifecycleCallDepth_ = 0;
-  bool liveDirty_ = false;
+  bool lateLiveDirty_ = false;
 
   std::vector<std::string> scenePaths_;
   int activeScene_ = -1;
