@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
 
 #include "platform/core/game_object.h"
@@ -10,6 +9,25 @@
 #include "platform/core/world.h"
 
 namespace engine {
+
+namespace {
+
+// translate(p) * rotate(q) * scale(s), built directly: the same numbers (up to the sign of a zero)
+// without the two full 4x4 products.
+glm::mat4 placementMatrix(glm::vec3 p, glm::quat q, glm::vec3 s) {
+  const glm::mat3 r = glm::mat3_cast(q);
+  return glm::mat4(glm::vec4(r[0] * s.x, 0.0f), glm::vec4(r[1] * s.y, 0.0f), glm::vec4(r[2] * s.z, 0.0f),
+                   glm::vec4(p, 1.0f));
+}
+
+// a * b for two placements (bottom rows 0 0 0 1): the terms that multiply those zeros are left out,
+// which changes no result.
+glm::mat4 composePlacements(const glm::mat4& a, const glm::mat4& b) {
+  const auto column = [&](const glm::vec4& c) { return a[0] * c.x + a[1] * c.y + a[2] * c.z; };
+  return glm::mat4(column(b[0]), column(b[1]), column(b[2]), column(b[3]) + a[3]);
+}
+
+}  // namespace
 
 glm::vec3 Transform::localEulerAngles() const { return glm::degrees(glm::eulerAngles(localRotation())); }
 
@@ -90,9 +108,8 @@ void Transform::lookAt(glm::vec3 target) {
 const glm::mat4& Transform::localToWorld() const {
   settleDeferred();
   if (dirty_) {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1.0f), localScale_);
-    world_ = parent_ ? parent_->localToWorld() * local : local;
+    const glm::mat4 local = placementMatrix(localPosition_, localRotation_, localScale_);
+    world_ = parent_ ? composePlacements(parent_->localToWorld(), local) : local;
     dirty_ = false;
     if (settled_) unsettle();
   }
