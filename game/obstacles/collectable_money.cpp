@@ -25,12 +25,9 @@ void CollectableMoney::Reflect(engine::TypeBuilder<CollectableMoney>& t) {
   t.state("rb", &CollectableMoney::rb).method("Release", &CollectableMoney::Release);
 }
 
-void CollectableMoney::Awake() { rb = GetComponent<engine::Rigidbody>(); }
-
-// Most pickups wait on the road kinematic, a hundred a frame: those return before anything else.
-void CollectableMoney::Update() {
-  engine::Rigidbody* body = rb.get();
-  if (body && !body->isKinematic) SettleOnRoad(*body, transform(), world().time().deltaTime());
+void CollectableMoney::Awake() {
+  rb = GetComponent<engine::Rigidbody>();
+  if (rb && !rb->isKinematic) RoadSettler::StartOn(gameObject());
 }
 
 void CollectableMoney::OnTriggerEnter(engine::Collider& other) {
@@ -46,6 +43,7 @@ void CollectableMoney::Release(float force) {
   const float r = world().random().range(-kReleaseSpread, kReleaseSpread);
   if (!rb) return;
   rb->setKinematic(false);
+  RoadSettler::StartOn(gameObject());
   rb->addImpulse(glm::vec3(r * force, kLift * force, force));
 }
 

@@ -45,16 +45,18 @@ void CollectableStickman::Reflect(engine::TypeBuilder<CollectableStickman>& t) {
       .method("ReleaseFromGiant", &CollectableStickman::ReleaseFromGiant);
 }
 
-// Most pickups wait on the road kinematic, a hundred a frame: those return before anything else.
-void CollectableStickman::Update() {
-  engine::Rigidbody* body = rb.get();
-  if (body && !body->isKinematic) SettleOnRoad(*body, transform(), world().time().deltaTime());
+void CollectableStickman::Awake() {
+  rb = GetComponent<engine::Rigidbody>();
+  if (rb && !rb->isKinematic) RoadSettler::StartOn(gameObject());
 }
 
-void CollectableStickman::Awake() { rb = GetComponent<engine::Rigidbody>(); }
-
 void CollectableStickman::Start() {
-  if (transform().localPosition().y >= kFallHeight && rb) rb->setKinematic(false);
+  if (transform().localPosition().y >= kFallHeight && rb) MakeDynamic();
+}
+
+void CollectableStickman::MakeDynamic() {
+  rb->setKinematic(false);
+  RoadSettler::StartOn(gameObject());
 }
 
 void CollectableStickman::OnTriggerEnter(engine::Collider& other) {
@@ -73,7 +75,7 @@ void CollectableStickman::Release(float force) {
   transform().setParent(nullptr, true);
   const float r = world().random().range(-kReleaseSpread, kReleaseSpread);
   if (!rb) return;
-  rb->setKinematic(false);
+  MakeDynamic();
   rb->addImpulse(glm::vec3(r * force, kLift * force, force));
 }
 
@@ -81,7 +83,7 @@ void CollectableStickman::ReleaseFromGiant() {
   gameObject().SetActive(true);
   transform().setParent(nullptr, true);
   if (!rb) return;
-  rb->setKinematic(false);
+  MakeDynamic();
   const PlayerController* squad = PlayerController::InScene();
   const glm::vec3 from = transform().position();
   if (!squad) {

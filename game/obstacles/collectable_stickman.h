@@ -18,9 +18,9 @@ class CollectableStickman : public engine::Component {
   static constexpr const char* TypeName = "CollectableStickman";
   static void Reflect(engine::TypeBuilder<CollectableStickman>& t);
 
+  // A body that is dynamic from the start settles on the road like a thrown one (RoadSettler).
   void Awake() override;
-  // Once thrown, it comes to rest on the road soon after landing.
-  void Update() override;
+  // Placed in the air (local height 2 or more), it falls onto the road.
   void Start() override;
   void OnTriggerEnter(engine::Collider& other) override;
 
@@ -33,6 +33,10 @@ class CollectableStickman : public engine::Component {
 
   engine::Ref<engine::Rigidbody> rb;
   bool isActive = true;
+
+ private:
+  // The body turns dynamic and, once it lands, comes to rest on the road soon after.
+  void MakeDynamic();
 };
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "game/obstacles/giant_escaping.h"
 #include "game/obstacles/obstacle.h"
 #include "game/obstacles/safe_deposit_box.h"
+#include "game/obstacles/settle_on_road.h"
 #include "game/obstacles/treasure_chest.h"
 #include "game/obstacles/turn_obstacle.h"
 #include "game/obstacles/wall_obstacle.h"
@@ -29,6 +30,7 @@ void registerObstacleTypes() {
   engine::registerType<GateChild>();
   engine::registerType<CollectableStickman>();
   engine::registerType<CollectableMoney>();
+  engine::registerType<RoadSettler>();
   engine::registerType<Obstacle>();
   engine::registerType<TurnObstacle>();
   engine::registerType<FinishGate>();

@@ -2,6 +2,7 @@
 #include "game/obstacles/collectable_money.h"
 #include "game/obstacles/collectable_stickman.h"
 #include "game/obstacles/finish_gate.h"
+#include "game/obstacles/settle_on_road.h"
 #include "game/obstacles/treasure_chest.h"
 #include "game/obstacles/turn_obstacle.h"
 #include "tests/game/obstacles/anim_probe.h"
@@ -66,6 +67,48 @@ TEST_F(PickupTest, ThrownLootComesToRestOnTheRoadSoonAfterLanding) {
     EXPECT_LE(std::abs(loot->transform().position().x), 5.5f) << loot->name() << " on the road";
   }
 }
+
+// Besides a throw out of a block (above), a stickman placed in the air comes loose at its first
+// frame and is braked on the road the same way; a pickup whose template carries no settler gets one.
+struct LooseCase {
+  const char* name;
+  const char* pickup;
+  glm::vec3 at;
+  bool settlerRemoved;
+  void (*loosen)(engine::GameObject&);  // after the first frame
+};
+
+void PrintTo(const LooseCase& c, std::ostream* os) { *os << c.name; }
+
+class LoosePickup : public PickupTest, public ::testing::WithParamInterface<LooseCase> {};
+
+TEST_P(LoosePickup, IsDraggedToRestOnTheRoad) {
+  const LooseCase& c = GetParam();
+  engine::GameObject* floor = world.CreateObject("Road");
+  floor->transform().setPosition({0.0f, -0.5f, 0.0f});
+  auto* box = floor->AddComponent<engine::BoxCollider>();
+  box->size = {40.0f, 1.0f, 400.0f};
+  box->refresh();
+  engine::GameObject& loot = spawn(c.pickup, c.at);
+  if (c.settlerRemoved) world.Destroy(loot.GetComponent<game::RoadSettler>());
+  step();
+  c.loosen(loot);
+  auto* rb = loot.GetComponent<engine::Rigidbody>();
+  ASSERT_FALSE(rb->isKinematic);
+  rb->setVelocity({6.0f, 3.0f, 4.0f});  // thrown along the road and to the side
+  stepSeconds(3.0f);
+  const glm::vec3 v = rb->velocity();
+  EXPECT_LT(glm::length(glm::vec2(v.x, v.z)), 0.2f) << "at rest";
+  EXPECT_LE(std::abs(loot.transform().position().x), 5.5f) << "on the road";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pickups, LoosePickup,
+    ::testing::Values(
+        LooseCase{"StickmanPlacedInTheAir", "stickman_pickup", {0, 2.5f, 0}, false, [](engine::GameObject&) {}},
+        LooseCase{"MoneyWithoutASettler", "money", {0, 0, 0}, true,
+                  [](engine::GameObject& o) { o.GetComponent<game::CollectableMoney>()->Release(6.0f); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PickupTest, MoneyPaysTwoCoinsAndAQuestStepAndDisappears) {
   engine::GameObject& money = spawn("money");
