@@ -44,6 +44,7 @@ void HitFlash::Flash() {
     }
   }
   litLeft_ = std::max(seconds, 1e-3f);
+  resumeUpdates();
   if (label && popSeconds > 0.0f) {
     popLeft_ = popSeconds;
     label->setLocalScale(labelRest_ * popScale);
@@ -57,6 +58,7 @@ void HitFlash::Update() {
     if (!IsLit()) Restore();
   }
   SettleLabel(dt);
+  if (!IsLit() && (popLeft_ <= 0.0f || !label)) pauseUpdates();  // until the next Flash
 }
 
 void HitFlash::SettleLabel(float dt) {

@@ -70,7 +70,11 @@ void ParticleSystem::OnDisable() {
   Clear();
 }
 
-void ParticleSystem::Update() { simulate(world().time().deltaTime()); }
+// With nothing playing and nothing alive, there is nothing to do until the next Play or Emit.
+void ParticleSystem::Update() {
+  simulate(world().time().deltaTime());
+  if (!isPlaying && live_ == 0) pauseUpdates();
+}
 
 void ParticleSystem::preparePool() {
   if (capacity < 0) {
@@ -102,6 +106,7 @@ void ParticleSystem::Play() {
   preparePool();
   readShape();
   isPlaying = true;
+  resumeUpdates();
   elapsed_ = 0.0f;
   rateCarry_ = 0.0f;
   Emit(burstCount);
@@ -116,6 +121,7 @@ void ParticleSystem::Stop() { isPlaying = false; }
 void ParticleSystem::Clear() { live_ = 0; }
 
 void ParticleSystem::Emit(int count) {
+  if (count > 0) resumeUpdates();
   const glm::vec3 origin = transform().position();
   const glm::quat orientation = transform().rotation();
   for (int i = 0; i < count && live_ < pool_.size(); ++i) spawn(origin, orientation);

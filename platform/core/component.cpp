@@ -22,6 +22,12 @@ void Component::setEnabled(bool on) {
   owner_->world().onEnabledChanged(*this);
 }
 
+void Component::setUpdatesPaused(bool paused) {
+  if (paused == updatesPaused_) return;
+  updatesPaused_ = paused;
+  owner_->world().onUpdatesPausedChanged(*this);
+}
+
 bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
 
 const TypeInfo& Component::type() const {

@@ -62,6 +62,14 @@ class Component : public Object {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
+ protected:
+  // A component whose Update has nothing to do for a while (an effect with nothing playing) steps
+  // out of the update pass, and steps back in when it has work again: while started and enabled,
+  // its Update runs every frame it is not paused. Resumed during the pass by a component before it,
+  // it runs in that same pass, as it would have had it never paused. A copy starts unpaused.
+  void pauseUpdates() { setUpdatesPaused(true); }
+  void resumeUpdates() { setUpdatesPaused(false); }
+
  private:
   friend class World;
   friend class GameObject;
@@ -75,7 +83,9 @@ class Component : public Object {
   // Creation order among the world's Update overriders, 0 for a component that has none (or sits
   // on a prototype); Update runs in this order.
   std::uint64_t updateOrder_ = 0;
-  bool updating_ = false;  // in the world's list of started, enabled Update overriders
+  bool updating_ = false;  // in the world's list of started, enabled, unpaused Update overriders
+  bool updatesPaused_ = false;
+  void setUpdatesPaused(bool paused);
   // Which per-frame calls the concrete type overrides (kUpdates, kLateUpdates): only those
   // components are walked every frame.
   std::uint8_t frameCalls_ = 0;

@@ -135,7 +135,9 @@ void World::setEnabledCalled(Component& c, bool called) {
   refreshUpdating(c);
 }
 
-void World::refreshUpdating(Component& c) { listUpdating(c, c.updateOrder_ != 0 && c.started_ && c.enabledCalled_); }
+void World::refreshUpdating(Component& c) {
+  listUpdating(c, c.updateOrder_ != 0 && c.started_ && c.enabledCalled_ && !c.updatesPaused_);
+}
 
 void World::listUpdating(Component& c, bool want) {
   if (want == c.updating_) return;

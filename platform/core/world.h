@@ -112,6 +112,7 @@ class World {
   void onComponentAttached(Component& component);
   void onActiveChanged(GameObject& object, bool wasActiveInHierarchy);
   void onEnabledChanged(Component& component);
+  void onUpdatesPausedChanged(Component& component) { refreshUpdating(component); }
   void reparent(Transform& child, Transform* newParent, bool worldPositionStays);
   // While held, new objects and components get no lifecycle calls (loading, cloning).
   struct LifecycleHold {

@@ -78,6 +78,17 @@ TEST_F(Particles, ParticlesDieAtTheEndOfTheirLifetimeAndTheOneShotEnds) {
   run(0.1f);
   EXPECT_EQ(ps->ParticleCount(), 0);
   EXPECT_FALSE(ps->isPlaying);
+
+  // Idle, it takes no frame calls; played or emitted into again, its particles age again.
+  run(0.5f);
+  ps->Play();
+  run(0.55f);
+  EXPECT_EQ(ps->ParticleCount(), 0);
+  ps->Emit(3);
+  run(0.25f);
+  EXPECT_EQ(ps->ParticleCount(), 3);
+  run(0.3f);
+  EXPECT_EQ(ps->ParticleCount(), 0);
 }
 
 TEST_F(Particles, StopEndsEmissionAndParticlesLiveOut) {

@@ -127,6 +127,54 @@ TEST_F(Lifecycle, UpdatesSwitchedDuringTheUpdatePassFollowCreationOrder) {
   EXPECT_EQ(laterOff->updates, 1);
 }
 
+// An idle component pauses its own updates and is resumed by another: resumed before its turn in
+// the pass it runs in that pass, after its turn the next frame; switching it off and on again does
+// not resume it, since only it knows whether it has work.
+class Idler : public Component {
+ public:
+  void Update() override {
+    ++updates;
+    if (--work <= 0) pauseUpdates();
+  }
+  void give(int frames) {
+    work = frames;
+    resumeUpdates();
+  }
+  int work = 1, updates = 0;
+};
+
+class Waker : public Component {
+ public:
+  void Update() override {
+    for (Idler* idler : wake) idler->give(1);
+    wake.clear();
+  }
+  std::vector<Idler*> wake;
+};
+
+TEST_F(Lifecycle, PausedUpdatesResumeInCreationOrder) {
+  Idler* earlier = world.CreateObject("earlier")->AddComponent<Idler>();
+  auto* waker = world.CreateObject("waker")->AddComponent<Waker>();
+  Idler* later = world.CreateObject("later")->AddComponent<Idler>();
+  world.step(0.016f);  // both run once and pause
+  world.step(0.016f);
+  EXPECT_EQ(earlier->updates, 1);
+  EXPECT_EQ(later->updates, 1);
+
+  waker->wake = {earlier, later};
+  world.step(0.016f);
+  EXPECT_EQ(earlier->updates, 1) << "resumed after its turn in this pass";
+  EXPECT_EQ(later->updates, 2) << "resumed before its turn in this pass";
+  world.step(0.016f);
+  EXPECT_EQ(earlier->updates, 2);
+  EXPECT_EQ(later->updates, 2) << "paused again";
+
+  later->setEnabled(false);
+  later->setEnabled(true);
+  world.step(0.016f);
+  EXPECT_EQ(later->updates, 2) << "still paused after being switched off and on";
+}
+
 TEST_F(Lifecycle, DestructionIsDeferredToTheEndOfTheFrame) {
   GameObject* a = world.CreateObject("a");
   a->AddComponent<Recorder>();
