@@ -90,6 +90,59 @@ bool MaskedRayQuery::needsCollision(btBroadphaseProxy* proxy) const {
   return (layerBits(proxy) & mask_) != 0 && (hitTriggers_ || !isTrigger(objectOf(proxy)));
 }
 
+namespace {
+
+// The library's per-leaf step of a world ray test: its slab test on the leaf's bounds (with the
+// direction, signs and length worked out as it does), then the mask and the shape.
+class RayLeaves : public btDbvt::ICollide {
+ public:
+  RayLeaves(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& result)
+      : from_(from), result_(result) {
+    fromPose_.setIdentity();
+    fromPose_.setOrigin(from);
+    toPose_.setIdentity();
+    toPose_.setOrigin(to);
+    btVector3 direction = to - from;
+    direction.normalize();
+    for (int i = 0; i < 3; ++i) {
+      inverse_[i] = direction[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / direction[i];
+      signs_[i] = inverse_[i] < btScalar(0);
+    }
+    length_ = direction.dot(to - from);
+  }
+
+  void Process(const btDbvtNode* leaf) override {
+    const btVector3 bounds[2] = {leaf->volume.Mins(), leaf->volume.Maxs()};
+    btScalar entry = 1;
+    if (!btRayAabb2(from_, inverse_, signs_, bounds, entry, btScalar(0), length_)) return;
+    if (result_.m_closestHitFraction == btScalar(0)) return;
+    auto* object = static_cast<btCollisionObject*>(static_cast<btBroadphaseProxy*>(leaf->data)->m_clientObject);
+    if (!result_.needsCollision(object->getBroadphaseHandle())) return;
+    btCollisionWorld::rayTestSingle(fromPose_, toPose_, object, object->getCollisionShape(),
+                                    object->getWorldTransform(), result_);
+  }
+
+ private:
+  btVector3 from_;
+  btCollisionWorld::RayResultCallback& result_;
+  btTransform fromPose_, toPose_;
+  btVector3 inverse_;
+  unsigned int signs_[3];
+  btScalar length_;
+};
+
+}  // namespace
+
+void rayTestTrees(const btDbvtBroadphase& broadphase, const btVector3& from, const btVector3& to,
+                  btCollisionWorld::RayResultCallback& result, btAlignedObjectArray<const btDbvtNode*>& stack) {
+  RayLeaves leaves(from, to, result);
+  btVector3 low = from, high = from;
+  low.setMin(to);
+  high.setMax(to);
+  const btDbvtVolume bounds = btDbvtVolume::FromMM(low, high);
+  for (const btDbvt& tree : broadphase.m_sets) tree.collideTVNoStackAlloc(tree.m_root, bounds, stack, leaves);
+}
+
 MaskedOverlapQuery::MaskedOverlapQuery(const btCollisionObject* probe, std::uint32_t mask,
                                        std::vector<const btCollisionObject*>& found)
     : probe_(probe), mask_(mask), found_(found) {}

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <btBulletCollisionCommon.h>
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 
 #include "platform/physics/physics_types.h"
 
@@ -63,6 +64,14 @@ class MaskedRayQuery : public btCollisionWorld::ClosestRayResultCallback {
   std::uint32_t mask_;
   bool hitTriggers_;
 };
+
+// The world's ray test (btCollisionWorld::rayTest) over the broadphase's two trees, walked with a
+// box test at each node against the ray's bounds rather than the library's ray-slab test, which
+// costs several times as much; a leaf then takes the library's own slab test and shape test. The
+// same leaves reach the shape test, in the order the library's walk takes them, so the hits, and
+// which of two equal hits a closest-hit query keeps, are the same. `stack` is kept between calls.
+void rayTestTrees(const btDbvtBroadphase& broadphase, const btVector3& from, const btVector3& to,
+                  btCollisionWorld::RayResultCallback& result, btAlignedObjectArray<const btDbvtNode*>& stack);
 
 // Bodies that a probe object overlaps, triggers included; may list a body more than once.
 class MaskedOverlapQuery : public btCollisionWorld::ContactResultCallback {

@@ -100,6 +100,7 @@ struct PhysicsWorld::Impl {
   std::vector<ContactBegin> began;
   std::vector<SweepStart> sweepStarts;
   std::vector<const btCollisionObject*> found;
+  btAlignedObjectArray<const btDbvtNode*> rayStack;  // the ray walk's, kept so a ray allocates nothing
 
   Impl() {
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter);
@@ -540,7 +541,7 @@ std::optional<RayHit> PhysicsWorld::raycast(glm::vec3 origin, glm::vec3 directio
   const btVector3 from = toBt(origin);
   const btVector3 to = toBt(origin + glm::normalize(direction) * distance);
   MaskedRayQuery query(from, to, mask, hitTriggers);
-  impl_->world.rayTest(from, to, query);
+  rayTestTrees(impl_->broadphase, from, to, query, impl_->rayStack);
   if (!query.hasHit()) return std::nullopt;
   return RayHit{impl_->idOf(query.m_collisionObject), toGlm(query.m_hitPointWorld),
                 toGlm(query.m_hitNormalWorld.normalized()), query.m_closestHitFraction * distance};
