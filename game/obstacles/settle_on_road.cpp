@@ -24,6 +24,7 @@ constexpr float kGroundHeight = 0.6f;          // the road's surface is at 0: be
 void SettleOnRoad(engine::Rigidbody& rb, const engine::Transform& transform, float dt) {
   if (rb.isKinematic) return;
   glm::vec3 v = rb.velocity();
+  if (v == glm::vec3(0.0f)) return;  // asleep on the road: nothing to brake or stop
   const glm::vec3 before = v;
   const float x = transform.position().x;
   if (std::abs(x) >= kRoadEdge && x * v.x > 0.0f) v.x = 0.0f;
