@@ -28,11 +28,13 @@ constexpr float kRayLength = 3.0f;
 constexpr float kShrinkPerDamage = 0.025f;
 constexpr float kEscapeYawDegrees = 180.0f;
 
-// The object of the first collider (triggers included) on the ray ahead, or null.
-const engine::GameObject* FirstHit(engine::World& world, glm::vec3 origin, glm::vec3 direction) {
+// The object of the first collider (triggers included) on the ray ahead, or null. The ray starts
+// inside the giant's own body, which it could never hit, so that body is left out of the test.
+const engine::GameObject* FirstHit(engine::World& world, glm::vec3 origin, glm::vec3 direction,
+                                   const engine::Collider* own) {
   auto* system = world.service<engine::PhysicsSystem>();
   if (!system) return nullptr;
-  const auto hit = system->Raycast(origin, direction, kRayLength, engine::kAllLayers, true);
+  const auto hit = system->Raycast(origin, direction, kRayLength, engine::kAllLayers, true, own);
   return hit ? &hit->collider->gameObject() : nullptr;
 }
 
@@ -90,7 +92,8 @@ void GiantEscaping::Update() {
 void GiantEscaping::VanishAtObstacleAhead() {
   glm::vec3 origin = transform().position();
   origin.y = kRayHeight;
-  const engine::GameObject* struck = FirstHit(world(), origin, transform().forward());
+  const engine::GameObject* struck =
+      FirstHit(world(), origin, transform().forward(), GetComponent<engine::CapsuleCollider>());
   if (!struck || (!struck->CompareTag("Obstacle") && !struck->CompareTag("BreakableObstacle"))) return;
   isEscaping = false;
   world().Destroy(&gameObject());

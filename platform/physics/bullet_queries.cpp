@@ -83,11 +83,12 @@ btScalar SweepCollector::addSingleResult(btCollisionWorld::LocalConvexResult& re
 }
 
 MaskedRayQuery::MaskedRayQuery(const btVector3& from, const btVector3& to, std::uint32_t mask,
-                               bool hitTriggers)
-    : ClosestRayResultCallback(from, to), mask_(mask), hitTriggers_(hitTriggers) {}
+                               bool hitTriggers, const btCollisionObject* ignored)
+    : ClosestRayResultCallback(from, to), mask_(mask), hitTriggers_(hitTriggers), ignored_(ignored) {}
 
 bool MaskedRayQuery::needsCollision(btBroadphaseProxy* proxy) const {
-  return (layerBits(proxy) & mask_) != 0 && (hitTriggers_ || !isTrigger(objectOf(proxy)));
+  const btCollisionObject* object = objectOf(proxy);
+  return (layerBits(proxy) & mask_) != 0 && (hitTriggers_ || !isTrigger(object)) && object != ignored_;
 }
 
 namespace {

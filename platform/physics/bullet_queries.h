@@ -57,12 +57,14 @@ class SweepCollector : public btCollisionWorld::ConvexResultCallback {
 
 class MaskedRayQuery : public btCollisionWorld::ClosestRayResultCallback {
  public:
-  MaskedRayQuery(const btVector3& from, const btVector3& to, std::uint32_t mask, bool hitTriggers);
+  MaskedRayQuery(const btVector3& from, const btVector3& to, std::uint32_t mask, bool hitTriggers,
+                 const btCollisionObject* ignored);
   bool needsCollision(btBroadphaseProxy* proxy) const override;
 
  private:
   std::uint32_t mask_;
   bool hitTriggers_;
+  const btCollisionObject* ignored_;
 };
 
 // The world's ray test (btCollisionWorld::rayTest) over the broadphase's two trees, walked with a

@@ -533,14 +533,15 @@ std::span<const BodyId> PhysicsWorld::movedBodies() const { return impl_->moved;
 std::span<const ContactBegin> PhysicsWorld::beganContacts() const { return impl_->began; }
 
 std::optional<RayHit> PhysicsWorld::raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
-                                            std::uint32_t mask, bool hitTriggers) const {
+                                            std::uint32_t mask, bool hitTriggers, BodyId ignored) const {
   const bool usable = isFinite(origin) && isFinite(direction) && glm::length(direction) > 1.0e-6f;
   assert(usable && "a ray needs a finite origin and a non-zero finite direction");
   if (!usable || !(maxDistance > 0.0f)) return std::nullopt;
   const float distance = std::min(maxDistance, kMaxRayDistance);
   const btVector3 from = toBt(origin);
   const btVector3 to = toBt(origin + glm::normalize(direction) * distance);
-  MaskedRayQuery query(from, to, mask, hitTriggers);
+  const Slot* skipped = ignored.isNone() ? nullptr : impl_->find(ignored);
+  MaskedRayQuery query(from, to, mask, hitTriggers, skipped ? skipped->body.get() : nullptr);
   rayTestTrees(impl_->broadphase, from, to, query, impl_->rayStack);
   if (!query.hasHit()) return std::nullopt;
   return RayHit{impl_->idOf(query.m_collisionObject), toGlm(query.m_hitPointWorld),

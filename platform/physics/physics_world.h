@@ -75,9 +75,10 @@ class PhysicsWorld {
   std::span<const ContactBegin> beganContacts() const;
 
   // The nearest body whose layer is in `mask` along the ray; triggers only when `hitTriggers`. A body
-  // the ray starts inside is not hit.
+  // the ray starts inside is not hit. `ignored` is not tested at all: a caster casting from inside
+  // its own body names it, since finding that the ray starts inside costs a full shape test.
   std::optional<RayHit> raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
-                                std::uint32_t mask, bool hitTriggers) const;
+                                std::uint32_t mask, bool hitTriggers, BodyId ignored = {}) const;
   // Every enabled body, triggers included, on a layer in `mask` that the sphere overlaps; `out` is
   // cleared first and filled in id order.
   void overlapSphere(glm::vec3 centre, float radius, std::uint32_t mask,

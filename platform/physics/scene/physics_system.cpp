@@ -221,9 +221,9 @@ void PhysicsSystem::step() {
 }
 
 std::optional<RaycastHit> PhysicsSystem::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
-                                                 std::uint32_t mask, bool hitTriggers) {
+                                                 std::uint32_t mask, bool hitTriggers, const Collider* ignored) {
   syncTransforms(mask);
-  auto hit = physics_.raycast(origin, direction, maxDistance, mask, hitTriggers);
+  auto hit = physics_.raycast(origin, direction, maxDistance, mask, hitTriggers, ignored ? ignored->body() : BodyId{});
   if (!hit) return std::nullopt;
   Collider* c = colliderOf(hit->body);
   if (!c) return std::nullopt;

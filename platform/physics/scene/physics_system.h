@@ -41,8 +41,10 @@ class PhysicsSystem {
   void setLayersMeet(int a, int b, bool meet);
   std::uint32_t maskOf(int layer) const { return layerMasks_[layer & 31]; }
 
+  // `ignored`: a collider the ray starts inside (the caster's own), which could not be hit anyway.
   std::optional<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
-                                    std::uint32_t mask = kAllLayers, bool hitTriggers = false);
+                                    std::uint32_t mask = kAllLayers, bool hitTriggers = false,
+                                    const Collider* ignored = nullptr);
   void OverlapSphere(glm::vec3 centre, float radius, std::uint32_t mask, std::vector<Collider*>& out);
 
   // The colliders in the object's hierarchy, inactive ones included, that have a body. The list is

@@ -27,13 +27,15 @@ struct RayCase {
   bool hitTriggers;
   float maxDistance;
   std::optional<float> distance;  // none: nothing hit
+  bool ignoreNear = false;         // the box at z = 10 is named as the ray's ignored body
 };
 
 class RayCasts : public PhysicsRayRoad, public ::testing::WithParamInterface<RayCase> {};
 
 TEST_P(RayCasts, HitTheNearestBodyTheMaskAndRangeAllow) {
   const RayCase& c = GetParam();
-  const std::optional<RayHit> hit = world.raycast({0, 0, 0}, kForward * 3.0f, c.maxDistance, c.mask, c.hitTriggers);
+  const std::optional<RayHit> hit =
+      world.raycast({0, 0, 0}, kForward * 3.0f, c.maxDistance, c.mask, c.hitTriggers, c.ignoreNear ? near : BodyId{});
   ASSERT_EQ(hit.has_value(), c.distance.has_value());
   if (!hit) return;
   EXPECT_NEAR(hit->distance, *c.distance, 1e-3);
@@ -51,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RayCase{"TriggerLayerAloneWithoutTriggers", bit(1), false, 100.0f, std::nullopt},
                       RayCase{"StopsAtMaxDistance", kAllLayers, false, 9.0f, std::nullopt},
                       RayCase{"EmptyMask", 0u, true, 100.0f, std::nullopt},
-                      RayCase{"ZeroLength", kAllLayers, true, 0.0f, std::nullopt}),
+                      RayCase{"ZeroLength", kAllLayers, true, 0.0f, std::nullopt},
+                      RayCase{"PassesOverTheIgnoredBody", kAllLayers, false, 100.0f, 19.5f, true}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(PhysicsRayRoad, PoseAndEnabledFlagTakeEffectBeforeTheNextStep) {
