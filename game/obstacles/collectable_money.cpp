@@ -25,9 +25,17 @@ void CollectableMoney::Reflect(engine::TypeBuilder<CollectableMoney>& t) {
   t.state("rb", &CollectableMoney::rb).method("Release", &CollectableMoney::Release);
 }
 
-void CollectableMoney::Awake() {
-  rb = GetComponent<engine::Rigidbody>();
-  if (rb && !rb->isKinematic) RoadSettler::StartOn(gameObject());
+void CollectableMoney::Awake() { rb = GetComponent<engine::Rigidbody>(); }
+
+// Most pickups wait on the road kinematic, a hundred at a time: those step out of the update pass
+// until they come loose.
+void CollectableMoney::Update() {
+  engine::Rigidbody* body = rb.get();
+  if (!body || body->isKinematic) {
+    pauseUpdates();
+    return;
+  }
+  SettleOnRoad(*body, transform(), world().time().deltaTime());
 }
 
 void CollectableMoney::OnTriggerEnter(engine::Collider& other) {
@@ -43,7 +51,7 @@ void CollectableMoney::Release(float force) {
   const float r = world().random().range(-kReleaseSpread, kReleaseSpread);
   if (!rb) return;
   rb->setKinematic(false);
-  RoadSettler::StartOn(gameObject());
+  resumeUpdates();
   rb->addImpulse(glm::vec3(r * force, kLift * force, force));
 }
 

@@ -17,12 +17,13 @@ class CollectableMoney : public engine::Component {
   static constexpr const char* TypeName = "CollectableMoney";
   static void Reflect(engine::TypeBuilder<CollectableMoney>& t);
 
-  // A body that is dynamic from the start settles on the road like a thrown one (RoadSettler).
   void Awake() override;
+  // Once thrown, it comes to rest on the road soon after landing; lying on the road kinematic, it
+  // takes no frame calls until it comes loose.
+  void Update() override;
   void OnTriggerEnter(engine::Collider& other) override;
 
-  // Thrown out of a broken block or safe: detached, physical, impulse (r × force, 1.2 × force, force), r in [-0.4, 0.4];
-  // it comes to rest on the road soon after landing.
+  // Thrown out of a broken block or safe: detached, physical, impulse (r × force, 1.2 × force, force), r in [-0.4, 0.4].
   void Release(float force);
 
   engine::Ref<engine::Rigidbody> rb;

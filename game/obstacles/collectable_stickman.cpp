@@ -45,10 +45,18 @@ void CollectableStickman::Reflect(engine::TypeBuilder<CollectableStickman>& t) {
       .method("ReleaseFromGiant", &CollectableStickman::ReleaseFromGiant);
 }
 
-void CollectableStickman::Awake() {
-  rb = GetComponent<engine::Rigidbody>();
-  if (rb && !rb->isKinematic) RoadSettler::StartOn(gameObject());
+// Most pickups wait on the road kinematic, a hundred at a time: those step out of the update pass
+// until they come loose.
+void CollectableStickman::Update() {
+  engine::Rigidbody* body = rb.get();
+  if (!body || body->isKinematic) {
+    pauseUpdates();
+    return;
+  }
+  SettleOnRoad(*body, transform(), world().time().deltaTime());
 }
+
+void CollectableStickman::Awake() { rb = GetComponent<engine::Rigidbody>(); }
 
 void CollectableStickman::Start() {
   if (transform().localPosition().y >= kFallHeight && rb) MakeDynamic();
@@ -56,7 +64,7 @@ void CollectableStickman::Start() {
 
 void CollectableStickman::MakeDynamic() {
   rb->setKinematic(false);
-  RoadSettler::StartOn(gameObject());
+  resumeUpdates();
 }
 
 void CollectableStickman::OnTriggerEnter(engine::Collider& other) {

@@ -18,9 +18,10 @@ class CollectableStickman : public engine::Component {
   static constexpr const char* TypeName = "CollectableStickman";
   static void Reflect(engine::TypeBuilder<CollectableStickman>& t);
 
-  // A body that is dynamic from the start settles on the road like a thrown one (RoadSettler).
   void Awake() override;
-  // Placed in the air (local height 2 or more), it falls onto the road.
+  // Once thrown, it comes to rest on the road soon after landing; lying on the road kinematic, it
+  // takes no frame calls until it comes loose.
+  void Update() override;
   void Start() override;
   void OnTriggerEnter(engine::Collider& other) override;
 

@@ -13,7 +13,6 @@
 #include "game/obstacles/giant_escaping.h"
 #include "game/obstacles/obstacle.h"
 #include "game/obstacles/safe_deposit_box.h"
-#include "game/obstacles/settle_on_road.h"
 #include "game/obstacles/treasure_chest.h"
 #include "game/obstacles/turn_obstacle.h"
 #include "game/obstacles/wall_obstacle.h"
@@ -30,7 +29,6 @@ void registerObstacleTypes() {
   engine::registerType<GateChild>();
   engine::registerType<CollectableStickman>();
   engine::registerType<CollectableMoney>();
-  engine::registerType<RoadSettler>();
   engine::registerType<Obstacle>();
   engine::registerType<TurnObstacle>();
   engine::registerType<FinishGate>();

@@ -4,10 +4,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "platform/core/game_object.h"
-#include "platform/core/reflect/type_builder.h"
 #include "platform/core/transform.h"
-#include "platform/core/world.h"
 #include "platform/physics/scene/rigidbody.h"
 
 namespace game {
@@ -34,20 +31,6 @@ void SettleOnRoad(engine::Rigidbody& rb, const engine::Transform& transform, flo
     v.z *= keep;
   }
   if (v != before) rb.setVelocity(v);
-}
-
-void RoadSettler::Reflect(engine::TypeBuilder<RoadSettler>& t) { t.state("rb", &RoadSettler::rb); }
-
-void RoadSettler::Awake() { rb = GetComponent<engine::Rigidbody>(); }
-
-void RoadSettler::Update() {
-  engine::Rigidbody* body = rb.get();
-  if (body && !body->isKinematic) SettleOnRoad(*body, transform(), world().time().deltaTime());
-}
-
-void RoadSettler::StartOn(engine::GameObject& object) {
-  if (RoadSettler* settler = object.GetComponent<RoadSettler>()) settler->setEnabled(true);
-  else object.AddComponent<RoadSettler>();
 }
 
 }  // namespace game

@@ -2,7 +2,6 @@
 #include "game/obstacles/collectable_money.h"
 #include "game/obstacles/collectable_stickman.h"
 #include "game/obstacles/finish_gate.h"
-#include "game/obstacles/settle_on_road.h"
 #include "game/obstacles/treasure_chest.h"
 #include "game/obstacles/turn_obstacle.h"
 #include "tests/game/obstacles/anim_probe.h"
@@ -69,12 +68,12 @@ TEST_F(PickupTest, ThrownLootComesToRestOnTheRoadSoonAfterLanding) {
 }
 
 // Besides a throw out of a block (above), a stickman placed in the air comes loose at its first
-// frame and is braked on the road the same way; a pickup whose template carries no settler gets one.
+// frame and is braked on the road the same way, and so is money that lay on the road for a frame
+// (taking no frame calls) before it was thrown.
 struct LooseCase {
   const char* name;
   const char* pickup;
   glm::vec3 at;
-  bool settlerRemoved;
   void (*loosen)(engine::GameObject&);  // after the first frame
 };
 
@@ -90,7 +89,6 @@ TEST_P(LoosePickup, IsDraggedToRestOnTheRoad) {
   box->size = {40.0f, 1.0f, 400.0f};
   box->refresh();
   engine::GameObject& loot = spawn(c.pickup, c.at);
-  if (c.settlerRemoved) world.Destroy(loot.GetComponent<game::RoadSettler>());
   step();
   c.loosen(loot);
   auto* rb = loot.GetComponent<engine::Rigidbody>();
@@ -105,8 +103,8 @@ TEST_P(LoosePickup, IsDraggedToRestOnTheRoad) {
 INSTANTIATE_TEST_SUITE_P(
     Pickups, LoosePickup,
     ::testing::Values(
-        LooseCase{"StickmanPlacedInTheAir", "stickman_pickup", {0, 2.5f, 0}, false, [](engine::GameObject&) {}},
-        LooseCase{"MoneyWithoutASettler", "money", {0, 0, 0}, true,
+        LooseCase{"StickmanPlacedInTheAir", "stickman_pickup", {0, 2.5f, 0}, [](engine::GameObject&) {}},
+        LooseCase{"MoneyLyingThenThrown", "money", {0, 0, 0},
                   [](engine::GameObject& o) { o.GetComponent<game::CollectableMoney>()->Release(6.0f); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
