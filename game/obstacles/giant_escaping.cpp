@@ -29,7 +29,8 @@ constexpr float kShrinkPerDamage = 0.025f;
 constexpr float kEscapeYawDegrees = 180.0f;
 
 // The object of the first collider (triggers included) on the ray ahead, or null. The ray starts
-// inside the giant's own body, which it could never hit, so that body is left out of the test.
+// on the axis of the giant's own body, inside it, and so could never hit it: that body is left out
+// of the test.
 const engine::GameObject* FirstHit(engine::World& world, glm::vec3 origin, glm::vec3 direction,
                                    const engine::Collider* own) {
   auto* system = world.service<engine::PhysicsSystem>();

@@ -69,7 +69,7 @@ class MaskedRayQuery : public btCollisionWorld::ClosestRayResultCallback {
 
 // The world's ray test (btCollisionWorld::rayTest) over the broadphase's two trees, walked with a
 // box test at each node against the ray's bounds rather than the library's ray-slab test, which
-// costs several times as much; a leaf then takes the library's own slab test and shape test. The
+// makes the walk about twice as dear; a leaf then takes the library's own slab test and shape test. The
 // same leaves reach the shape test, in the order the library's walk takes them, so the hits, and
 // which of two equal hits a closest-hit query keeps, are the same. `stack` is kept between calls.
 void rayTestTrees(const btDbvtBroadphase& broadphase, const btVector3& from, const btVector3& to,
