@@ -117,7 +117,8 @@ class RayLeaves : public btDbvt::ICollide {
     btScalar entry = 1;
     if (!btRayAabb2(from_, inverse_, signs_, bounds, entry, btScalar(0), length_)) return;
     if (result_.m_closestHitFraction == btScalar(0)) return;
-    auto* object = static_cast<btCollisionObject*>(static_cast<btBroadphaseProxy*>(leaf->data)->m_clientObject);
+    const btBroadphaseProxy* proxy = static_cast<btDbvtProxy*>(leaf->data);  // what the broadphase files
+    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
     if (!result_.needsCollision(object->getBroadphaseHandle())) return;
     btCollisionWorld::rayTestSingle(fromPose_, toPose_, object, object->getCollisionShape(),
                                     object->getWorldTransform(), result_);
