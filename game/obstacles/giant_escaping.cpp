@@ -67,6 +67,7 @@ int GiantEscaping::LoadForLevel(int level) {
 }
 
 void GiantEscaping::Awake() {
+  body_ = GetComponent<engine::CapsuleCollider>();
   isEscaping = false;
   isDead = false;
   stickmans.clear();
@@ -94,7 +95,7 @@ void GiantEscaping::VanishAtObstacleAhead() {
   glm::vec3 origin = transform().position();
   origin.y = kRayHeight;
   const engine::GameObject* struck =
-      FirstHit(world(), origin, transform().forward(), GetComponent<engine::CapsuleCollider>());
+      FirstHit(world(), origin, transform().forward(), body_.get());
   if (!struck || (!struck->CompareTag("Obstacle") && !struck->CompareTag("BreakableObstacle"))) return;
   isEscaping = false;
   world().Destroy(&gameObject());
@@ -143,7 +144,7 @@ void GiantEscaping::Die() {
     giantSkin->GetComponentsInChildren(renderers, true);
     for (engine::MeshRenderer* renderer : renderers) renderer->setColor(dieMaterial);
   }
-  if (auto* capsule = GetComponent<engine::CapsuleCollider>()) capsule->setEnabled(false);
+  if (engine::CapsuleCollider* capsule = body_.get()) capsule->setEnabled(false);
   run::ShakeCamera(run::Impact::Fall);
   if (auto* fallen = GetComponent<FallenBody>()) fallen->Fall();
 }

@@ -17,6 +17,7 @@ class TypeBuilder;
 class GameObject;
 class Transform;
 class Animator;
+class CapsuleCollider;
 }  // namespace engine
 
 namespace game {
@@ -65,6 +66,8 @@ class GiantEscaping : public engine::Component, public BulletTarget {
  private:
   void Die();
   void VanishAtObstacleAhead();
+
+  engine::Ref<engine::CapsuleCollider> body_;  // its own, which its ray leaves out (found in Awake)
 };
 
 }  // namespace game

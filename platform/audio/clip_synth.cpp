@@ -112,7 +112,8 @@ Clip synthesizeClip(const SoundDescription& d) {
       float value = main.next(frequency);
       if (d.second) value += secondVolume * second.next(frequency * d.second->ratio);
 
-      const float sample = std::clamp(value * envelope.at(double(i - noteStart) * kSecondsPerFrame) * gain, -1.0f, 1.0f);
+      const float env = envelope.at(double(i - noteStart) * kSecondsPerFrame);
+      const float sample = std::clamp(value * env * gain, -1.0f, 1.0f);
       samples[i] = std::int16_t(std::nearbyint(sample * 32767.0f));
     }
   }

@@ -176,7 +176,7 @@ class World {
   std::vector<GameObject*> persistentRoots_;
   std::vector<GameObject*> sceneRoots_;
   std::vector<GameObject*> prototypeRoots_;
-  // The started and enabled Update overriders, in updateOrder_: a frame walks only the components
+  // The started, enabled and unpaused Update overriders, in updateOrder_: a frame walks only the components
   // whose Update runs, however many more sit switched off (stickmen held for larger guns, spent loot).
   std::vector<Component*> updating_;
   std::uint64_t updateOrders_ = 0;   // the last updateOrder_ given

@@ -29,7 +29,6 @@ class SteppedWorld : public btDiscreteDynamicsWorld {
  public:
   static constexpr btScalar kRestBeforeSleep = 0.5f;  // seconds
 
-
   SteppedWorld(btDispatcher* dispatcher, btDbvtBroadphase* broadphase, btConstraintSolver* solver,
                btCollisionConfiguration* configuration, const MovingBodies& moving);
 

@@ -1,5 +1,5 @@
-// Start-up cost of reading and of synthesising the shipped sounds, and the per-frame cost of the null device
-// with a busy frame of playbacks.
+// Start-up cost of reading and of synthesising the shipped sounds, and the per-frame cost of the
+// null device with a busy frame of playbacks.
 #include <benchmark/benchmark.h>
 
 #include "platform/audio/clip_synth.h"
