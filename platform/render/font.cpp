@@ -12,6 +12,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "platform/render/font_lookup_cache.h"
 #include "platform/render/render_error.h"
 
 namespace engine {
@@ -32,13 +33,8 @@ bool sameFamily(const char* a, const std::string& b) {
                     [](char x, char y) { return std::tolower((unsigned char)x) == std::tolower((unsigned char)y); });
 }
 
-struct FontFile {
-  std::filesystem::path path;
-  int index = 0;
-};
-
 // The heaviest installed face of `family`, or nothing when fontconfig would substitute another family.
-std::optional<FontFile> findFamily(const std::string& family) {
+std::optional<FontFile> askFontconfig(const std::string& family) {
   if (family.empty()) return std::nullopt;
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
@@ -68,7 +64,15 @@ std::optional<FontFile> findFamily(const std::string& family) {
 
 }  // namespace
 
-Font::Font(const FontOptions& options) : ft_(std::make_unique<FreeType>()) {
+Font::Font(const FontOptions& options, const std::filesystem::path& cacheDir) : ft_(std::make_unique<FreeType>()) {
+  const FontLookupCache kept(cacheDir);
+  const auto findFamily = [&kept](const std::string& family) {
+    std::optional<FontFile> found = kept.find(family);
+    if (found) return found;
+    found = askFontconfig(family);
+    if (found) kept.keep(family, *found);
+    return found;
+  };
   std::optional<FontFile> found = findFamily(options.family);
   family_ = options.family;
   if (!found && !options.fallbackFamily.empty()) {

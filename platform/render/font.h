@@ -28,8 +28,9 @@ struct GlyphBitmap {
 
 class Font {
  public:
-  // Throws RenderError naming the family when neither it nor the fallback is installed.
-  explicit Font(const FontOptions& options);
+  // Throws RenderError naming the family when neither it nor the fallback is installed. Which file
+  // holds a family is kept in `cacheDir` between starts (font_lookup_cache.h); empty: asked anew.
+  explicit Font(const FontOptions& options, const std::filesystem::path& cacheDir = {});
   ~Font();
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;

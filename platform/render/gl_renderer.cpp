@@ -142,7 +142,7 @@ TextureId GlRenderer::targetTexture(RenderTargetId target) const {
   return gl_->targets[target.value - 1].texture;
 }
 
-TextureId GlRenderer::uploadTexture(const Image& image) { return gl_->textures.create(image); }
+TextureId GlRenderer::uploadTexture(const MipChain& chain) { return gl_->textures.create(chain); }
 
 void GlRenderer::releaseTexture(TextureId texture) { gl_->textures.release(texture); }
 

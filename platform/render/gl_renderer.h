@@ -35,7 +35,7 @@ class GlRenderer final : public Renderer {
   std::string glVersion() const;
 
  protected:
-  TextureId uploadTexture(const Image& image) override;
+  TextureId uploadTexture(const MipChain& chain) override;
   void releaseTexture(TextureId texture) override;
 
  private:

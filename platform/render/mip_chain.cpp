@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <iterator>
+#include <span>
 
 #include <glm/common.hpp>
 
@@ -15,14 +17,18 @@
 
 namespace engine {
 
+namespace {
+
+// Levels 1 and on of a picture of `size` (level 0 is the picture itself); none for a 1×1 picture.
 std::vector<MipLevel> makeMipLevels(std::span<const std::uint8_t> premultipliedRgba, glm::ivec2 size) {
   assert(size.x > 0 && size.y > 0 && premultipliedRgba.size() == std::size_t(size.x) * size.y * 4 &&
          "makeMipLevels needs width * height * 4 bytes");
   std::vector<MipLevel> levels;
   std::span<const std::uint8_t> from = premultipliedRgba;
   glm::ivec2 fromSize = size;
-  while (fromSize.x > 1 || fromSize.y > 1) {
-    MipLevel level{glm::max(fromSize / 2, glm::ivec2(1)), {}};
+  const std::vector<glm::ivec2> sizes = mipSizes(size);
+  for (std::size_t i = 1; i < sizes.size(); ++i) {
+    MipLevel level{sizes[i], {}};
     level.rgba.resize(std::size_t(level.size.x) * level.size.y * 4);
     // The box filter averages exactly the texels each smaller texel covers; the colours are already
     // weighted by their alpha, so they are averaged as they are.
@@ -34,6 +40,31 @@ std::vector<MipLevel> makeMipLevels(std::span<const std::uint8_t> premultipliedR
     fromSize = levels.back().size;
   }
   return levels;
+}
+
+}  // namespace
+
+std::vector<glm::ivec2> mipSizes(glm::ivec2 size) {
+  std::vector<glm::ivec2> sizes{size};
+  while (size.x > 1 || size.y > 1) {
+    size = glm::max(size / 2, glm::ivec2(1));
+    sizes.push_back(size);
+  }
+  return sizes;
+}
+
+MipChain mipChainOf(const Image& straight) {
+  MipLevel picture{{straight.width, straight.height}, straight.rgba};
+  for (std::size_t i = 0; i + 3 < picture.rgba.size(); i += 4) {
+    const unsigned a = picture.rgba[i + 3];
+    for (int c = 0; c < 3; ++c) picture.rgba[i + c] = std::uint8_t((picture.rgba[i + c] * a + 127) / 255);
+  }
+  MipChain chain;
+  std::vector<MipLevel> smaller = makeMipLevels(picture.rgba, picture.size);
+  chain.levels.reserve(1 + smaller.size());
+  chain.levels.push_back(std::move(picture));
+  std::move(smaller.begin(), smaller.end(), std::back_inserter(chain.levels));
+  return chain;
 }
 
 }  // namespace engine

@@ -23,8 +23,8 @@ glm::ivec2 NullRenderer::textureSize(TextureId texture) const {
   return textureSizes_[texture.value - 1];
 }
 
-TextureId NullRenderer::uploadTexture(const Image& image) {
-  textureSizes_.push_back({image.width, image.height});
+TextureId NullRenderer::uploadTexture(const MipChain& chain) {
+  textureSizes_.push_back(chain.size());
   return TextureId{std::uint32_t(textureSizes_.size())};
 }
 

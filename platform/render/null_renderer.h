@@ -25,7 +25,7 @@ class NullRenderer final : public Renderer {
   std::size_t framesRendered() const { return framesRendered_; }
 
  protected:
-  TextureId uploadTexture(const Image& image) override;
+  TextureId uploadTexture(const MipChain& chain) override;
   void releaseTexture(TextureId texture) override;
 
  private:

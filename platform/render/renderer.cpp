@@ -10,7 +10,7 @@
 namespace engine {
 
 Renderer::Renderer(const RendererOptions& options)
-    : font_(std::make_unique<Font>(options.font)), svgRasters_(options.cacheDir) {}
+    : font_(std::make_unique<Font>(options.font, options.cacheDir)), svgRasters_(options.cacheDir) {}
 
 Renderer::~Renderer() = default;
 
@@ -21,7 +21,7 @@ glm::vec2 Renderer::measureText(std::string_view text, float pixelSize) const {
 TextureId Renderer::createTexture(std::span<const std::uint8_t> rgba, int width, int height) {
   assert(width > 0 && height > 0 && rgba.size() == std::size_t(width) * height * 4 &&
          "createTexture needs width * height * 4 bytes");
-  return uploadTexture(Image{width, height, {rgba.begin(), rgba.end()}});
+  return uploadTexture(mipChainOf(Image{width, height, {rgba.begin(), rgba.end()}}));
 }
 
 TextureId Renderer::loadSvg(const std::filesystem::path& path, int widthPx, int heightPx) {
@@ -31,12 +31,12 @@ TextureId Renderer::loadSvg(const std::filesystem::path& path, int widthPx, int 
   if (auto file = svgCache_.find(path); file != svgCache_.end()) {
     if (auto it = file->second.find(size); it != file->second.end()) return it->second;
   }
-  const SvgResult svg = svgRasters_.raster(path, widthPx, heightPx);
+  const SvgTexture svg = svgRasters_.texture(path, widthPx, heightPx);
   if (!svg.ok()) {
     spdlog::error("{}", svg.error);
     return {};
   }
-  const TextureId texture = uploadTexture(svg.image);
+  const TextureId texture = uploadTexture(svg.chain);
   svgCache_[path].emplace(size, texture);
   return texture;
 }

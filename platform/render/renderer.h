@@ -16,6 +16,7 @@
 #include "platform/render/font.h"
 #include "platform/render/image.h"
 #include "platform/render/mesh_library.h"
+#include "platform/render/mip_chain.h"
 #include "platform/render/svg_raster_cache.h"
 #include "platform/render/render_frame.h"
 
@@ -24,7 +25,8 @@ namespace engine {
 struct RendererOptions {
   FontOptions font;
   int msaaSamples = 4;  // fewer where the GL offers fewer; 0 or 1: none
-  // Where glyph fields and linked shaders are kept between starts (render_cache.h); empty: nowhere.
+  // Where glyph fields, linked shaders, sprite textures and the font's file are kept between starts
+  // (render_cache.h); empty: nowhere.
   std::filesystem::path cacheDir;
 };
 
@@ -83,7 +85,7 @@ class Renderer {
   const FrameStats& lastFrameStats() const { return stats_; }
 
  protected:
-  virtual TextureId uploadTexture(const Image& image) = 0;
+  virtual TextureId uploadTexture(const MipChain& chain) = 0;
   virtual void releaseTexture(TextureId texture) = 0;
   void countFrame(const RenderFrame& frame);
 

@@ -13,23 +13,33 @@ namespace engine {
 
 namespace {
 
-// Payload: width and height (u32 each), then the straight RGBA rows.
-std::vector<std::uint8_t> payloadOf(const Image& image) {
+// Payload: width and height (u32 each), then every level's premultiplied rows, level 0 first; the
+// levels' sizes follow from the first.
+std::vector<std::uint8_t> payloadOf(const MipChain& chain) {
   std::vector<std::uint8_t> payload(2 * sizeof(std::uint32_t));
-  const std::uint32_t size[2] = {std::uint32_t(image.width), std::uint32_t(image.height)};
+  const std::uint32_t size[2] = {std::uint32_t(chain.size().x), std::uint32_t(chain.size().y)};
   std::memcpy(payload.data(), size, sizeof size);
-  payload.insert(payload.end(), image.rgba.begin(), image.rgba.end());
+  for (const MipLevel& level : chain.levels) payload.insert(payload.end(), level.rgba.begin(), level.rgba.end());
   return payload;
 }
 
-std::optional<Image> imageOf(const std::vector<std::uint8_t>& payload, int widthPx, int heightPx) {
+std::optional<MipChain> chainOf(const std::vector<std::uint8_t>& payload, int widthPx, int heightPx) {
   std::uint32_t size[2] = {};
   if (payload.size() < sizeof size) return std::nullopt;
   std::memcpy(size, payload.data(), sizeof size);
-  const std::size_t pixels = std::size_t(widthPx) * std::size_t(heightPx) * 4;
-  if (size[0] != std::uint32_t(widthPx) || size[1] != std::uint32_t(heightPx) || payload.size() != sizeof size + pixels)
-    return std::nullopt;
-  return Image{widthPx, heightPx, std::vector<std::uint8_t>(payload.begin() + sizeof size, payload.end())};
+  if (size[0] != std::uint32_t(widthPx) || size[1] != std::uint32_t(heightPx)) return std::nullopt;
+  const std::vector<glm::ivec2> sizes = mipSizes({widthPx, heightPx});
+  std::size_t bytes = sizeof size;
+  for (const glm::ivec2 s : sizes) bytes += std::size_t(s.x) * std::size_t(s.y) * 4;
+  if (payload.size() != bytes) return std::nullopt;
+  MipChain chain;
+  auto at = payload.begin() + sizeof size;
+  for (const glm::ivec2 s : sizes) {
+    const auto end = at + std::ptrdiff_t(std::size_t(s.x) * std::size_t(s.y) * 4);
+    chain.levels.push_back(MipLevel{s, std::vector<std::uint8_t>(at, end)});
+    at = end;
+  }
+  return chain;
 }
 
 }  // namespace
@@ -80,18 +90,22 @@ std::optional<SvgFileInfo> infoOf(const std::vector<std::uint8_t>& payload) {
 
 }  // namespace
 
-SvgResult SvgRasterCache::raster(const std::filesystem::path& path, int widthPx, int heightPx) const {
-  if (dir_.empty() || widthPx <= 0 || heightPx <= 0) return rasteriseSvg(path, widthPx, heightPx);
+SvgTexture SvgRasterCache::texture(const std::filesystem::path& path, int widthPx, int heightPx) const {
+  const auto draw = [&] {
+    SvgResult drawn = rasteriseSvg(path, widthPx, heightPx);
+    return drawn.ok() ? SvgTexture{mipChainOf(drawn.image), {}} : SvgTexture{{}, std::move(drawn.error)};
+  };
+  if (dir_.empty() || widthPx <= 0 || heightPx <= 0) return draw();
   const auto text = readWholeFile(path);
-  if (!text) return rasteriseSvg(path, widthPx, heightPx);
+  if (!text) return draw();
   const CacheEntry entry =
-      entryFor(dir_, path, *text, "raster " + std::to_string(widthPx) + "x" + std::to_string(heightPx), ".bin");
+      entryFor(dir_, path, *text, "texture " + std::to_string(widthPx) + "x" + std::to_string(heightPx), ".bin");
   if (const auto payload = readCacheFile(entry.file, entry.key)) {
-    if (auto image = imageOf(*payload, widthPx, heightPx)) return SvgResult{std::move(*image), {}};
+    if (auto chain = chainOf(*payload, widthPx, heightPx)) return SvgTexture{std::move(*chain), {}};
   }
-  SvgResult drawn = rasteriseSvg(path, widthPx, heightPx);
-  if (drawn.ok()) writeCacheFile(entry.file, entry.key, payloadOf(drawn.image));
-  return drawn;
+  SvgTexture made = draw();
+  if (made.ok()) writeCacheFile(entry.file, entry.key, payloadOf(made.chain));
+  return made;
 }
 
 SvgFileInfo SvgRasterCache::info(const std::filesystem::path& path) const {

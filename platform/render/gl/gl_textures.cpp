@@ -2,38 +2,34 @@
 
 #include <epoxy/gl.h>
 
-#include "platform/render/mip_chain.h"
+#include <span>
 
 namespace engine::gl {
 
 namespace {
 
-GLuint upload(const std::uint8_t* rgba, int width, int height, bool mipmaps) {
+// One level: a plain linear texture; more: sampled through its levels.
+GLuint upload(std::span<const MipLevel> levels) {
   GLuint name = 0;
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    glTexImage2D(GL_TEXTURE_2D, GLint(i), GL_RGBA8, levels[i].size.x, levels[i].size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 levels[i].rgba.data());
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels.size() > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  if (!mipmaps) return name;
-  // Made here rather than by glGenerateMipmap: see mip_chain.h.
-  const auto levels = makeMipLevels({rgba, std::size_t(width) * height * 4}, {width, height});
-  for (std::size_t i = 0; i < levels.size(); ++i) {
-    const MipLevel& level = levels[i];
-    glTexImage2D(GL_TEXTURE_2D, GLint(i + 1), GL_RGBA8, level.size.x, level.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 level.rgba.data());
-  }
   return name;
 }
 
 }  // namespace
 
 Textures::Textures() {
-  const std::uint8_t white[4] = {255, 255, 255, 255};
-  white_ = upload(white, 1, 1, false);
+  const MipLevel white{{1, 1}, {255, 255, 255, 255}};
+  white_ = upload({&white, 1});
 }
 
 Textures::~Textures() {
@@ -43,13 +39,8 @@ Textures::~Textures() {
   glDeleteTextures(1, &white_);
 }
 
-TextureId Textures::create(const Image& image) {
-  std::vector<std::uint8_t> premultiplied(image.rgba);
-  for (std::size_t i = 0; i < premultiplied.size(); i += 4) {
-    const unsigned a = premultiplied[i + 3];
-    for (int c = 0; c < 3; ++c) premultiplied[i + c] = std::uint8_t((premultiplied[i + c] * a + 127) / 255);
-  }
-  return add({upload(premultiplied.data(), image.width, image.height, true), {image.width, image.height}, true});
+TextureId Textures::create(const MipChain& chain) {
+  return add({upload(chain.levels), chain.size(), true});
 }
 
 TextureId Textures::lend(std::uint32_t glTexture, glm::ivec2 size) { return add({glTexture, size, false}); }

@@ -6,7 +6,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/render/image.h"
+#include "platform/render/mip_chain.h"
 #include "platform/render/render_types.h"
 
 namespace engine::gl {
@@ -18,8 +18,8 @@ class Textures {
   Textures(const Textures&) = delete;
   Textures& operator=(const Textures&) = delete;
 
-  // Uploads with premultiplied alpha (what blending expects) and mipmaps.
-  TextureId create(const Image& image);
+  // Uploads every level of the chain; sampled through them when it has more than one.
+  TextureId create(const MipChain& chain);
   TextureId lend(std::uint32_t glTexture, glm::ivec2 size);
   void release(TextureId texture);
 

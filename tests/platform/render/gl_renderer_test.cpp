@@ -328,7 +328,9 @@ TEST(GlRendererCache, EveryStateOfTheCacheFolderDrawsTheSameFrame) {
   EXPECT_EQ(drawWith(dir), uncached) << "filling the cache";
   ASSERT_TRUE(fs::exists(dir / "glyph_fields.bin"));
   EXPECT_EQ(drawWith(dir), uncached) << "from the cache";
-  for (const auto& entry : fs::directory_iterator(dir)) {
+  ASSERT_TRUE(fs::exists(dir / "fonts"));
+  for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+    if (!entry.is_regular_file()) continue;
     std::fstream file(entry.path(), std::ios::in | std::ios::out | std::ios::binary);
     file.seekp(std::streamoff(fs::file_size(entry.path()) / 2));
     file.put('\x5a');

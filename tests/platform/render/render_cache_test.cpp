@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "platform/render/font.h"
+#include "platform/render/font_lookup_cache.h"
 #include "platform/render/glyph_atlas.h"
 #include "platform/render/render_cache.h"
 #include "platform/render/svg_raster_cache.h"
@@ -134,10 +136,12 @@ TEST_F(RenderCacheTest, SpriteRastersComeBackAsDrawnAndFollowTheFileText) {
   writeSvg("#ff8000");
   const SvgResult drawn = rasteriseSvg(svg, 24, 16);
   ASSERT_TRUE(drawn.ok()) << drawn.error;
+  const MipChain drawnChain = mipChainOf(drawn.image);
+  ASSERT_EQ(drawnChain.levels.size(), 5u) << "24x16, 12x8, 6x4, 3x2, 1x1";
   for (int start = 0; start < 2; ++start) {  // the first draws and keeps, the second reads it back
-    const SvgResult got = cache.raster(svg, 24, 16);
+    const SvgTexture got = cache.texture(svg, 24, 16);
     ASSERT_TRUE(got.ok()) << got.error;
-    EXPECT_EQ(got.image.rgba, drawn.image.rgba) << "start " << start;
+    EXPECT_EQ(got.chain.levels, drawnChain.levels) << "start " << start;
     EXPECT_EQ(keptFiles(), 1u);
   }
 
@@ -145,15 +149,15 @@ TEST_F(RenderCacheTest, SpriteRastersComeBackAsDrawnAndFollowTheFileText) {
   std::vector<char> bytes = bytesOf(kept);
   bytes[bytes.size() / 2] ^= 0x01;
   overwrite(kept, bytes);
-  EXPECT_EQ(cache.raster(svg, 24, 16).image.rgba, drawn.image.rgba);
+  EXPECT_EQ(cache.texture(svg, 24, 16).chain.levels, drawnChain.levels);
 
   writeSvg("#0040ff");
-  const SvgResult edited = cache.raster(svg, 24, 16);
-  EXPECT_EQ(edited.image.rgba, rasteriseSvg(svg, 24, 16).image.rgba);
-  EXPECT_NE(edited.image.rgba, drawn.image.rgba);
+  const SvgTexture edited = cache.texture(svg, 24, 16);
+  EXPECT_EQ(edited.chain.levels, mipChainOf(rasteriseSvg(svg, 24, 16).image).levels);
+  EXPECT_NE(edited.chain.levels, drawnChain.levels);
 
   std::ofstream(svg, std::ios::trunc) << "not an svg";
-  EXPECT_FALSE(cache.raster(svg, 24, 16).ok());
+  EXPECT_FALSE(cache.texture(svg, 24, 16).ok());
   EXPECT_EQ(keptFiles(), 1u);
 }
 
@@ -177,7 +181,7 @@ TEST_F(RenderCacheTest, AStartFindingEverySpriteKeptNeverOpensTheSvgLibrary) {
 
   const pid_t earlierStart = fork();
   if (earlierStart == 0) {
-    const bool kept = cache.info(wide).readable && !cache.info(broken).readable && cache.raster(wide, 24, 12).ok();
+    const bool kept = cache.info(wide).readable && !cache.info(broken).readable && cache.texture(wide, 24, 12).ok();
     _exit(kept && svgLibraryLoaded() ? 0 : 1);
   }
   int status = 0;
@@ -190,7 +194,7 @@ TEST_F(RenderCacheTest, AStartFindingEverySpriteKeptNeverOpensTheSvgLibrary) {
   const SvgFileInfo brokenInfo = cache.info(broken);
   EXPECT_FALSE(brokenInfo.readable);
   EXPECT_FALSE(brokenInfo.error.empty());
-  EXPECT_TRUE(cache.raster(wide, 24, 12).ok());
+  EXPECT_TRUE(cache.texture(wide, 24, 12).ok());
   EXPECT_FALSE(svgLibraryLoaded());
 
   std::ofstream(wide, std::ios::trunc) << "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 40'/>";
@@ -212,6 +216,53 @@ TEST_F(RenderCacheTest, TheSpriteFolderIsEmptiedOnceItHoldsTooManyRasters) {
   fill(SvgRasterCache::kMaxKeptRasters + 1);
   { const SvgRasterCache pastTheBound(dir_ / "cache"); }
   EXPECT_FALSE(fs::exists(sprites));
+}
+
+// A kept font answer is found while its file and the folder holding it are as they were; any change
+// there finds nothing, so the font asks fontconfig again.
+struct FontFileChange {
+  const char* name;
+  std::function<void(const fs::path& file)> apply;
+};
+
+class FontLookupCacheTest : public RenderCacheTest, public ::testing::WithParamInterface<FontFileChange> {};
+
+TEST_P(FontLookupCacheTest, AKeptAnswerIsDroppedWhenItsFileChanges) {
+  const fs::path file = dir_ / "fonts" / "Face-Black.ttf";
+  fs::create_directories(file.parent_path());
+  std::ofstream(file) << "face";
+  // An hour back, so a change now is a change even on a coarse file clock.
+  const auto anHourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  fs::last_write_time(file, anHourAgo);
+  fs::last_write_time(file.parent_path(), anHourAgo);
+  const FontLookupCache cache(dir_ / "cache");
+  const FontFile face{file, 2};
+  cache.keep("Display", face);
+  EXPECT_EQ(cache.find("Display"), face);
+  EXPECT_EQ(cache.find("Other"), std::nullopt);
+  EXPECT_EQ(FontLookupCache(dir_ / "elsewhere").find("Display"), std::nullopt);
+  EXPECT_EQ(FontLookupCache({}).find("Display"), std::nullopt);
+  GetParam().apply(file);
+  EXPECT_EQ(cache.find("Display"), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RenderCache, FontLookupCacheTest,
+    ::testing::Values(FontFileChange{"Rewritten", [](const fs::path& f) { std::ofstream(f, std::ios::app) << "+"; }},
+                      FontFileChange{"Touched", [](const fs::path& f) { fs::last_write_time(f, fs::file_time_type::clock::now()); }},
+                      FontFileChange{"AFaceAddedBeside", [](const fs::path& f) { std::ofstream(f.parent_path() / "Face-Bold.ttf") << "b"; }},
+                      FontFileChange{"Removed", [](const fs::path& f) { fs::remove(f); }}),
+    [](const ::testing::TestParamInfo<FontFileChange>& info) { return std::string(info.param.name); });
+
+// The font opens the kept file without asking fontconfig: kept here for the display family is
+// another installed family's file, which fontconfig would never answer.
+TEST_F(RenderCacheTest, AFontOpensTheFileKeptForItsFamily) {
+  const Font asked(FontOptions{}, dir_);
+  const Font other(FontOptions{"DejaVu Sans", ""});
+  ASSERT_NE(asked.file(), other.file());
+  EXPECT_EQ(Font(FontOptions{}, dir_).file(), asked.file());
+  FontLookupCache(dir_).keep(FontOptions{}.family, FontFile{other.file(), 0});
+  EXPECT_EQ(Font(FontOptions{}, dir_).file(), other.file());
 }
 
 }  // namespace
