@@ -65,10 +65,17 @@ std::optional<FontFile> askFontconfig(const std::string& family) {
 }  // namespace
 
 Font::Font(const FontOptions& options, const std::filesystem::path& cacheDir) : ft_(std::make_unique<FreeType>()) {
+  if (FT_Init_FreeType(&ft_->library) != 0) throw RenderError("[Text] FreeType could not start");
+  const auto opens = [this](const FontFile& file) {
+    if (FT_New_Face(ft_->library, file.path.c_str(), file.index, &ft_->face) == 0) return true;
+    ft_->face = nullptr;
+    return false;
+  };
+  // A kept answer is opened here, so one FreeType cannot open is asked of fontconfig again.
   const FontLookupCache kept(cacheDir);
-  const auto findFamily = [&kept](const std::string& family) {
+  const auto findFamily = [&](const std::string& family) {
     std::optional<FontFile> found = kept.find(family);
-    if (found) return found;
+    if (found && opens(*found)) return found;
     found = askFontconfig(family);
     if (found) kept.keep(family, *found);
     return found;
@@ -88,8 +95,7 @@ Font::Font(const FontOptions& options, const std::filesystem::path& cacheDir) : 
                       "; install it (fonts-lato) or set another font family");
   }
   file_ = found->path;
-  if (FT_Init_FreeType(&ft_->library) != 0) throw RenderError("[Text] FreeType could not start");
-  if (FT_New_Face(ft_->library, file_.c_str(), found->index, &ft_->face) != 0) {
+  if (!ft_->face && !opens(*found)) {
     throw RenderError("[Text] Cannot open the font file " + file_.string() + " of family \"" + family_ + "\"");
   }
   const FT_Face face = ft_->face;

@@ -255,7 +255,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FontFileChange>& info) { return std::string(info.param.name); });
 
 // The font opens the kept file without asking fontconfig: kept here for the display family is
-// another installed family's file, which fontconfig would never answer.
+// another installed family's file, which fontconfig would never answer. A kept file that is no font
+// is asked again, and the answer kept in its place.
 TEST_F(RenderCacheTest, AFontOpensTheFileKeptForItsFamily) {
   const Font asked(FontOptions{}, dir_);
   const Font other(FontOptions{"DejaVu Sans", ""});
@@ -263,6 +264,12 @@ TEST_F(RenderCacheTest, AFontOpensTheFileKeptForItsFamily) {
   EXPECT_EQ(Font(FontOptions{}, dir_).file(), asked.file());
   FontLookupCache(dir_).keep(FontOptions{}.family, FontFile{other.file(), 0});
   EXPECT_EQ(Font(FontOptions{}, dir_).file(), other.file());
+
+  const fs::path notAFont = dir_ / "not a font.ttf";
+  std::ofstream(notAFont) << "text";
+  FontLookupCache(dir_).keep(FontOptions{}.family, FontFile{notAFont, 0});
+  EXPECT_EQ(Font(FontOptions{}, dir_).file(), asked.file()) << "a kept file FreeType cannot open is asked again";
+  EXPECT_EQ(FontLookupCache(dir_).find(FontOptions{}.family), (FontFile{asked.file(), 0}));
 }
 
 }  // namespace
