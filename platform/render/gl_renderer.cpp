@@ -30,7 +30,7 @@ struct GlRenderer::Gl {
         meshes(options.cacheDir),
         sprites(font, atlas, options.cacheDir),
         resolver(samples > 0 && gl::multisampleTexturesSupported()
-                     ? std::make_unique<gl::ResolvePass>(options.cacheDir)
+                     ? std::make_unique<gl::ResolvePass>(samples, options.cacheDir)
                      : nullptr),
         samples(samples),
         screen(drawable.x, drawable.y, samples, resolver.get()) {}

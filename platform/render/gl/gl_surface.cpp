@@ -109,7 +109,7 @@ void Surface::resolve() {
   storeColor();
   if (resolver_) {
     glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo_);
-    resolver_->draw(msaaColor_, samples_, size_);
+    resolver_->draw(msaaColor_, size_);
     return;
   }
   glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFbo_);
@@ -120,7 +120,7 @@ void Surface::resolve() {
 void Surface::present(glm::ivec2 windowDrawable) {
   if (!resolved_ && resolver_ && windowDrawable == size_) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    resolver_->draw(msaaColor_, samples_, size_);
+    resolver_->draw(msaaColor_, size_);
     return;
   }
   resolve();

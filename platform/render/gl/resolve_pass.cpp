@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <string>
+
 namespace engine::gl {
 
 namespace {
@@ -14,36 +16,38 @@ void main() {
 }
 )";
 
-// The samples hold premultiplied colour, so they are averaged as they are.
-constexpr const char* kFragmentShader = R"(
+// The samples hold premultiplied colour, so they are averaged as they are. The count is written
+// into the source: a software GL unrolls a loop of known length, which resolves a frame in about
+// four fifths of the time a loop bounded by a uniform takes.
+std::string fragmentShader(int samples) {
+  return "const int kSamples = " + std::to_string(samples) + ";\n" + R"(
 uniform highp sampler2DMS uColor;
-uniform int uSamples;
 layout(location = 0) out vec4 oColor;
 void main() {
   ivec2 texel = ivec2(gl_FragCoord.xy);
   vec4 sum = vec4(0.0);
-  for (int i = 0; i < uSamples; ++i) sum += texelFetch(uColor, texel, i);
-  oColor = sum / float(uSamples);
+  for (int i = 0; i < kSamples; ++i) sum += texelFetch(uColor, texel, i);
+  oColor = sum / float(kSamples);
 }
 )";
+}
 
 }  // namespace
 
 bool multisampleTexturesSupported() { return epoxy_is_desktop_gl() && epoxy_gl_version() >= 32; }
 
-ResolvePass::ResolvePass(const std::filesystem::path& programCache)
-    : program_("resolve", kVertexShader, kFragmentShader, programCache) {
+// Each sample count is a program of its own, kept under its own name.
+ResolvePass::ResolvePass(int samples, const std::filesystem::path& programCache)
+    : program_("resolve" + std::to_string(samples), kVertexShader, fragmentShader(samples), programCache) {
   uColor_ = program_.uniform("uColor");
-  uSamples_ = program_.uniform("uSamples");
   glGenVertexArrays(1, &vao_);
 }
 
 ResolvePass::~ResolvePass() { glDeleteVertexArrays(1, &vao_); }
 
-void ResolvePass::draw(std::uint32_t texture, int samples, glm::ivec2 size) const {
+void ResolvePass::draw(std::uint32_t texture, glm::ivec2 size) const {
   program_.use();
   glUniform1i(uColor_, 0);
-  glUniform1i(uSamples_, samples);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, texture);
   glViewport(0, 0, size.x, size.y);

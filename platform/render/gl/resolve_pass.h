@@ -18,18 +18,20 @@ bool multisampleTexturesSupported();
 
 class ResolvePass {
  public:
-  explicit ResolvePass(const std::filesystem::path& programCache = {});
+  // For multisampled textures of `samples` samples.
+  explicit ResolvePass(int samples, const std::filesystem::path& programCache = {});
   ~ResolvePass();
   ResolvePass(const ResolvePass&) = delete;
   ResolvePass& operator=(const ResolvePass&) = delete;
 
-  // Writes the average of `samples` samples of each texel of `texture` (a GL_TEXTURE_2D_MULTISAMPLE
-  // of `size`) to the same pixel of the bound draw framebuffer, whose size it must have.
-  void draw(std::uint32_t texture, int samples, glm::ivec2 size) const;
+  // Writes the average of the samples of each texel of `texture` (a GL_TEXTURE_2D_MULTISAMPLE of
+  // `size`, with the pass's sample count) to the same pixel of the bound draw framebuffer, whose
+  // size it must have.
+  void draw(std::uint32_t texture, glm::ivec2 size) const;
 
  private:
   Program program_;
-  int uColor_, uSamples_;
+  int uColor_;
   std::uint32_t vao_ = 0;
 };
 
