@@ -30,6 +30,10 @@ GLuint upload(std::span<const MipLevel> levels) {
 Textures::Textures() {
   const MipLevel white{{1, 1}, {255, 255, 255, 255}};
   white_ = upload({&white, 1});
+  // One texel reads the same through any filter, and the nearest one is the cheapest for a
+  // software GL to sample, for every pixel of every untextured mesh and panel.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 }
 
 Textures::~Textures() {
