@@ -17,8 +17,8 @@ void main() {
 )";
 
 // The samples hold premultiplied colour, so they are averaged as they are. The count is written
-// into the source: a software GL unrolls a loop of known length, which resolves a frame in about
-// four fifths of the time a loop bounded by a uniform takes.
+// into the source: a software GL unrolls a loop of known length, and a multisampled frame's clear,
+// resolve and present took about four fifths of the time they took with a loop bounded by a uniform.
 std::string fragmentShader(int samples) {
   return "const int kSamples = " + std::to_string(samples) + ";\n" + R"(
 uniform highp sampler2DMS uColor;
