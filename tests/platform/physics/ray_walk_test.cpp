@@ -25,13 +25,16 @@ TEST(RayWalk, FindsTheLibrarysClosestHitForEveryRay) {
   std::vector<std::unique_ptr<btCollisionObject>> objects;
   for (int i = 0; i < 150; ++i) {
     switch (i % 3) {
-      case 0: shapes.push_back(std::make_unique<btBoxShape>(btVector3(size(random), size(random), size(random)))); break;
+      case 0:
+        shapes.push_back(std::make_unique<btBoxShape>(btVector3(size(random), size(random), size(random))));
+        break;
       case 1: shapes.push_back(std::make_unique<btSphereShape>(size(random))); break;
       default: shapes.push_back(std::make_unique<btCapsuleShape>(size(random) * 0.5f, size(random))); break;
     }
     auto object = std::make_unique<btCollisionObject>();
     object->setCollisionShape(shapes.back().get());
-    btTransform pose(btQuaternion(btVector3(0, 1, 0), across(random)), btVector3(across(random), across(random) * 0.2f, along(random)));
+    const btVector3 at(across(random), across(random) * 0.2f, along(random));
+    btTransform pose(btQuaternion(btVector3(0, 1, 0), across(random)), at);
     object->setWorldTransform(pose);
     object->setActivationState(ISLAND_SLEEPING);  // left alone by the passes below, as resting bodies are
     world.addCollisionObject(object.get());

@@ -248,10 +248,12 @@ TEST_P(FontLookupCacheTest, AKeptAnswerIsDroppedWhenItsFileChanges) {
 
 INSTANTIATE_TEST_SUITE_P(
     RenderCache, FontLookupCacheTest,
-    ::testing::Values(FontFileChange{"Rewritten", [](const fs::path& f) { std::ofstream(f, std::ios::app) << "+"; }},
-                      FontFileChange{"Touched", [](const fs::path& f) { fs::last_write_time(f, fs::file_time_type::clock::now()); }},
-                      FontFileChange{"AFaceAddedBeside", [](const fs::path& f) { std::ofstream(f.parent_path() / "Face-Bold.ttf") << "b"; }},
-                      FontFileChange{"Removed", [](const fs::path& f) { fs::remove(f); }}),
+    ::testing::Values(
+        FontFileChange{"Rewritten", [](const fs::path& f) { std::ofstream(f, std::ios::app) << "+"; }},
+        FontFileChange{"Touched", [](const fs::path& f) { fs::last_write_time(f, fs::file_time_type::clock::now()); }},
+        FontFileChange{"AFaceAddedBeside",
+                       [](const fs::path& f) { std::ofstream(f.parent_path() / "Face-Bold.ttf") << "b"; }},
+        FontFileChange{"Removed", [](const fs::path& f) { fs::remove(f); }}),
     [](const ::testing::TestParamInfo<FontFileChange>& info) { return std::string(info.param.name); });
 
 // The font opens the kept file without asking fontconfig: kept here for the display family is
